@@ -1,0 +1,10 @@
+# Debian's own checker of packages: its whole report is shown (information tags too), and an
+# error fails the test.
+source "$(dirname "$0")/lib.sh"
+
+echo "lintian $(lintian --version | awk '{print $2}') on $(basename "$deb"):"
+lintian --display-info --pedantic --fail-on error "$deb" >"$scratch/lintian.out" 2>&1
+status=$?
+grep -v "^running with root privileges" "$scratch/lintian.out"
+[ "$status" = 0 ] || fail "lintian reports errors (status $status)"
+finish
