@@ -9,8 +9,11 @@
 
 namespace {
 
-// The client area of a 400 x 300 window with a title bar and a fixed frame at the system's
-// default metrics, so the layout below keeps the margins it was drawn with.
+// The whole window, frame included, where the program draws the frame (Windows).
+constexpr int kWindowWidth = 400;
+constexpr int kWindowHeight = 300;
+// Where a window manager adds its own frame, the client area that such a window had at the
+// frame metrics the layout below was drawn with, so that it keeps its margins.
 constexpr int kClientWidth = 394;
 constexpr int kClientHeight = 271;
 
@@ -57,8 +60,13 @@ AboutWindow::AboutWindow(int showCommand) {
     if (!platform::registerWindowClass(windowClassName)) {
         showError("Window Registration Failed!");
     }
-    const auto window = platform::FixedWindow::create(
-        {windowClassName, caption, kClientWidth, kClientHeight, kBackground});
+    const auto window = platform::FixedWindow::create({.className = windowClassName,
+                                                       .caption = caption,
+                                                       .windowWidth = kWindowWidth,
+                                                       .windowHeight = kWindowHeight,
+                                                       .clientWidth = kClientWidth,
+                                                       .clientHeight = kClientHeight,
+                                                       .background = kBackground});
     if (!window) {
         failWindowCreation();
     }

@@ -83,13 +83,6 @@ bool holdsWholePicture(const PictureSpec& picture) {
            picture.pixels.size() >= static_cast<size_t>(picture.width) * picture.height * 4;
 }
 
-// The window's outer size for the client size asked for, with this system's frame metrics.
-SIZE outerSize(int clientWidth, int clientHeight) {
-    RECT frame{0, 0, clientWidth, clientHeight};
-    AdjustWindowRectEx(&frame, kWindowStyle, FALSE, 0);
-    return {frame.right - frame.left, frame.bottom - frame.top};
-}
-
 // Centred on the primary screen, in physical pixels (the process is DPI-aware by now).
 POINT centredPosition(SIZE size) {
     HDC screen = GetDC(nullptr);
@@ -243,7 +236,9 @@ std::unique_ptr<FixedWindow> FixedWindow::create(const FixedWindowSpec& spec) {
     SetProcessDPIAware();
     auto native = std::make_unique<Native>();
     native->background = toColorRef(spec.background);
-    const SIZE size = outerSize(spec.clientWidth, spec.clientHeight);
+    // The whole window is the size asked for: its client area is what the frame leaves, which
+    // depends on the DPI and the system's frame metrics.
+    const SIZE size{spec.windowWidth, spec.windowHeight};
     const POINT position = centredPosition(size);
     CreateWindowExA(0, std::string(spec.className).c_str(), std::string(spec.caption).c_str(),
                     kWindowStyle, position.x, position.y, size.cx, size.cy, nullptr, nullptr,

@@ -61,9 +61,14 @@ struct ButtonSpec {
     std::function<void()> onClick;
 };
 
+// Where the program draws the window's frame itself (Windows) it sizes the whole window, frame
+// included, whatever the display's DPI and frame metrics; where the window manager adds a frame
+// of its own choosing (X) it sizes the client area.
 struct FixedWindowSpec {
     std::string_view className;
     std::string_view caption;
+    int windowWidth;
+    int windowHeight;
     int clientWidth;
     int clientHeight;
     Colour background;
@@ -73,7 +78,7 @@ struct FixedWindowSpec {
 // that fails. Systems that need no such step always succeed.
 bool registerWindowClass(std::string_view className);
 
-// A top-level window of a fixed client size with a title bar and a close box but no minimise,
+// A top-level window of a fixed size with a title bar and a close box but no minimise,
 // maximise or sizing border, centred on the primary monitor. Labels and pictures are clipped to
 // the client area and lie beneath buttons; a button must fit inside the client area.
 class FixedWindow {
