@@ -3,10 +3,14 @@
 #include "about/about_window.h"
 #include "app/screensaver_app.h"
 
-// The options and the application object live until the process ends: the main loop reads them
-// on every frame, and callbacks may end the process from anywhere inside it.
+namespace {
+
+// Made once and never freed: the application keeps a reference to the options for its whole run,
+// and the process ends, from a callback or by returning, without tearing anything down.
 CommandLineOptions* commandLineOptions = nullptr;
 ScreensaverApp* screensaverApp = nullptr;
+
+} // namespace
 
 int runHollowlight(const CommandLineOptions& options, int showCommand) {
     commandLineOptions = new CommandLineOptions(options);

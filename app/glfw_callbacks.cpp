@@ -2,6 +2,10 @@
 
 #include <cstdlib>
 
+#define GLFW_INCLUDE_NONE
+#include <GLFW/glfw3.h>
+
+#include "app/exit_status.h"
 #include "platform/message_box.h"
 #include "render/drawing_size.h"
 
@@ -9,16 +13,17 @@ void onGlfwError(int, const char* description) {
     platform::showMessageBox(description, "Error", platform::MessageIcon::Information);
 }
 
-void onWindowSize(GLFWwindow*, int width, int height) {
-    setDrawingSize(width, height);
+// Each window carries the drawing size of the scene that draws for it.
+void onWindowSize(GLFWwindow* window, int width, int height) {
+    static_cast<DrawingSize*>(glfwGetWindowUserPointer(window))->set(width, height);
 }
 
 void onKey(GLFWwindow*, int, int, int, int) {
-    std::exit(0);
+    std::exit(kExitNormal);
 }
 
 void onMouseButton(GLFWwindow*, int, int, int) {
-    std::exit(0);
+    std::exit(kExitNormal);
 }
 
 void onCursorPos(GLFWwindow*, double, double) {}

@@ -1,15 +1,10 @@
 #include <cstdio>
 
 #include "app/entry.h"
+#include "app/exit_status.h"
 #include "app/host_options.h"
 #include "app/snapshot.h"
 #include "platform/process.h"
-
-namespace {
-
-constexpr int kUsageStatus = 2;
-
-} // namespace
 
 // Options that start with "--" are recognised first; without them the command line is read as
 // the screen-saver switches.
@@ -17,7 +12,7 @@ int main(int argc, char** argv) {
     if (const auto snapshot = parseSnapshotRequest(argc, argv)) {
         if (const auto* error = std::get_if<std::string>(&*snapshot)) {
             std::fprintf(stderr, "hollowlight: %s\n", error->c_str());
-            return kUsageStatus;
+            return kExitUsage;
         }
         return runSnapshot(std::get<SnapshotRequest>(*snapshot));
     }

@@ -10,7 +10,7 @@
 // iteration lets no further frame be drawn. Key and mouse-button events end the process from
 // inside glfwPollEvents.
 void ScreensaverApp::runMainLoop() {
-    setUpScene();
+    setUpScene(sceneHost_, drawingSize);
     bool keepRunning = true;
     while (keepRunning) {
         advanceFrame();
@@ -34,7 +34,7 @@ void ScreensaverApp::runMainLoop() {
 }
 
 void ScreensaverApp::advanceFrame() {
-    sceneState().time = static_cast<float>(glfwGetTime());
+    sceneState().time = sceneHost_.clockSeconds();
     drawFrame();
 }
 

@@ -3,22 +3,19 @@
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>
 
-#include "app/gl_entry_points.h"
 #include "app/glfw_callbacks.h"
-#include "app/glfw_window_wrap.h"
+#include "app/glfw_wrap/glfw_window_wrap.h"
+#include "app/startup_failure.h"
 #include "app/window_icon.h"
 #include "platform/host_window.h"
 #include "platform/system_version.h"
-#include "render/drawing_size.h"
-#include "render/fatal.h"
 #include "render/gl.h"
+#include "render/gl_entry_points.h"
 
 namespace {
 
 [[noreturn]] void failToOpenWindow() {
-    showDebugMessage("Failed to open window");
-    glfwTerminate();
-    endAfterStartupFailure();
+    failStartup({"Failed to open window"}, SceneHost::Windowing::Released);
 }
 
 // The primary monitor's current video mode; null when GLFW cannot report one.
@@ -67,15 +64,15 @@ void ScreensaverApp::chooseScreenSize() {
         if (!client) {
             failToOpenWindow();
         }
-        setDrawingSize(client->width, client->height);
+        drawingSize.set(client->width, client->height);
     } else if (platform::systemVersionNumber() >= 60) {
         const GLFWvidmode* mode = primaryVideoMode();
         if (!mode) {
             failToOpenWindow();
         }
-        setDrawingSize(mode->width, mode->height);
+        drawingSize.set(mode->width, mode->height);
     } else {
-        setDrawingSize(800, 600);
+        drawingSize.set(800, 600);
     }
 }
 
@@ -84,12 +81,13 @@ void ScreensaverApp::openWindow() {
     if (options.mode == Preview) {
         window = wrapHostWindow(options.hostWindow, nullptr);
     } else {
-        window = glfwCreateWindow(screenWidth, screenHeight, "Hollowlight", glfwGetPrimaryMonitor(),
-                                  nullptr);
+        window = glfwCreateWindow(drawingSize.screenWidth, drawingSize.screenHeight, "Hollowlight",
+                                  glfwGetPrimaryMonitor(), nullptr);
     }
     if (!window) {
         failToOpenWindow();
     }
+    glfwSetWindowUserPointer(window, &drawingSize);
     installCallbacks(window);
     glfwMakeContextCurrent(window);
     setWindowIcon(window);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/command_line.h"
+#include "app/startup_failure.h"
+#include "render/drawing_size.h"
 
 struct GLFWwindow;
 
@@ -16,6 +18,8 @@ class ScreensaverApp {
 
     GLFWwindow* window = nullptr;
     const CommandLineOptions& options;
+    // The window's drawing size, written at start-up and by the size callback, read by the scene.
+    DrawingSize drawingSize;
 
   private:
     void initGlfw();
@@ -24,4 +28,6 @@ class ScreensaverApp {
     void setInitialGlState();
     void advanceFrame();
     bool hostStillEnabled() const;
+
+    GlfwSceneHost sceneHost_;
 };

@@ -6,14 +6,13 @@
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb/stb_image_write.h>
 
-#include "app/hidden_context.h"
+#include "app/exit_status.h"
+#include "app/hidden_context/hidden_context.h"
+#include "app/startup_failure.h"
 #include "render/colour_target.h"
-#include "render/drawing_size.h"
 #include "render/gl.h"
 
 namespace {
-
-constexpr int kSnapshotFailureStatus = 1;
 
 // The picture is saved as a window shows it: colour only, since a window ignores alpha (the sky
 // is drawn with alpha 0). OpenGL reads rows from the bottom up; PNG stores them top down.
@@ -31,18 +30,20 @@ bool writePng(const std::string& file, GLuint framebuffer, int width, int height
 int runSnapshot(const SnapshotRequest& request) {
     if (!openHiddenContext()) {
         std::fprintf(stderr, "hollowlight: no OpenGL context for the snapshot\n");
-        return kSnapshotFailureStatus;
+        return kExitStartupFailure;
     }
-    setUpScene();
+    DrawingSize size;
+    size.set(request.width, request.height);
+    const GlfwSceneHost host;
+    Scene scene(host, size);
     const GLuint target = createColourTarget(request.width, request.height);
-    setPresentationFramebuffer(target);
-    setDrawingSize(request.width, request.height);
-    forceResolution(request.resolution);
-    sceneState().time = request.time;
-    drawFrame();
+    scene.setPresentationFramebuffer(target);
+    scene.forceResolution(request.resolution);
+    scene.state().time = request.time;
+    scene.draw();
     if (!writePng(request.file, target, request.width, request.height)) {
         std::fprintf(stderr, "hollowlight: cannot write %s\n", request.file.c_str());
-        return kSnapshotFailureStatus;
+        return kExitStartupFailure;
     }
-    return 0;
+    return kExitNormal;
 }

@@ -12,10 +12,9 @@
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>
 
-#include "app/hidden_context.h"
+#include "app/hidden_context/hidden_context.h"
 #include "frame_timing.h"
 #include "render/colour_target.h"
-#include "render/drawing_size.h"
 #include "render/scene.h"
 #include "start_and_memory.h"
 
@@ -52,21 +51,36 @@ std::string fileText(const char* path) {
     return text.str();
 }
 
-// One frame of the case in `scene`, at a time that moves on, as the saver's would.
-double timeFrame(Scene* scene, const Case& benchCase, GLuint target, int frame) {
-    makeSceneCurrent(scene);
-    setPresentationFramebuffer(target);
-    setDrawingSize(benchCase.width, benchCase.height);
-    forceResolution(benchCase.resolution);
-    sceneState().time = 0.05f * static_cast<float>(frame);
-    if (benchCase.stretchOnly) {
-        drawFrame(); // leaves the square off screen
-        return frameMs(drawStretchPass);
+// The benchmark's frames are timed by its own clock; a scene that cannot start ends it.
+class BenchSceneHost final : public SceneHost {
+  public:
+    float clockSeconds() const override { return static_cast<float>(glfwGetTime()); }
+    [[noreturn]] void failStartup(std::initializer_list<std::string> messages,
+                                  Windowing) const override {
+        for (const std::string& message : messages) {
+            std::fprintf(stderr, "scene_bench: %s\n", message.c_str());
+        }
+        std::exit(1);
     }
-    return frameMs(drawFrame);
+};
+
+// Both scenes draw at the size of the case under way.
+DrawingSize benchSize;
+
+// One frame of the case in `scene`, at a time that moves on, as the saver's would.
+double timeFrame(Scene& scene, const Case& benchCase, GLuint target, int frame) {
+    scene.setPresentationFramebuffer(target);
+    scene.forceResolution(benchCase.resolution);
+    scene.state().time = 0.05f * static_cast<float>(frame);
+    if (benchCase.stretchOnly) {
+        scene.draw(); // leaves the square off screen
+        return frameMs([&scene] { scene.drawStretchPass(); });
+    }
+    return frameMs([&scene] { scene.draw(); });
 }
 
-void runCase(const Case& benchCase, Scene* written, Scene* shipped) {
+void runCase(const Case& benchCase, Scene& written, Scene& shipped) {
+    benchSize.set(benchCase.width, benchCase.height);
     const GLuint target = createColourTarget(benchCase.width, benchCase.height);
     const double estimate = timeFrame(written, benchCase, target, 0) +
                             timeFrame(shipped, benchCase, target, 0); // also warms up
@@ -111,8 +125,9 @@ int main(int argc, char** argv) {
     }
     std::printf("renderer: %s\n\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     const ShaderTexts shippedTexts = readShaderResources(137, 136);
-    Scene* written = createScene({shippedTexts.vertex, fileText(AS_WRITTEN_FRAGMENT_FILE), ""});
-    Scene* shipped = createScene(shippedTexts);
+    const BenchSceneHost host;
+    Scene written(host, benchSize, {shippedTexts.vertex, fileText(AS_WRITTEN_FRAGMENT_FILE), ""});
+    Scene shipped(host, benchSize, shippedTexts);
     std::printf("| case                       | as written ms | shipped ms | ratio | frames |\n");
     std::printf("|---|---|---|---|---|\n");
     for (const Case& benchCase : kCases) {

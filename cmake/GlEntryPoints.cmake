@@ -65,7 +65,7 @@ ${declarations}}
 ")
     file(GENERATE OUTPUT ${source} CONTENT
 "// Generated from ${GLCOREARB_H} by hollowlight_gl_entry_points: do not edit.
-#include \"gl_entry_points.h\"
+#include \"gl_entry_point_table.h\"
 
 extern \"C\" {
 ${definitions}}

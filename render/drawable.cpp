@@ -57,8 +57,9 @@ void GLFWVertexBuffers::upload() const {
 
 GLFWDrawableObject::GLFWDrawableObject(SceneState& sceneState, GLFWCamera& camera,
                                        ProgramRegistry& registry, const char* programName,
-                                       int objResource, int mtlResource, float scale)
-    : sceneState_(sceneState), registry_(registry), mesh_(objResource, mtlResource, scale),
+                                       int objResource, int mtlResource, float scale,
+                                       const SceneHost& host)
+    : sceneState_(sceneState), registry_(registry), mesh_(objResource, mtlResource, scale, host),
       buffers_(registry), camera_(camera), programName_(programName) {
     buffers_.setVertexData(mesh_.vertexSize(), mesh_.vertexData(), mesh_.stride());
     buffers_.setIndexData(mesh_.indexSize(), mesh_.indexData(), mesh_.indexCount());

@@ -51,8 +51,10 @@ class GLFWVertexBuffers {
 // the model, view and projection matrices and issues one indexed triangle draw.
 class GLFWDrawableObject {
   public:
+    // A mesh that cannot be loaded ends the start-up through the host.
     GLFWDrawableObject(SceneState& sceneState, GLFWCamera& camera, ProgramRegistry& registry,
-                       const char* programName, int objResource, int mtlResource, float scale);
+                       const char* programName, int objResource, int mtlResource, float scale,
+                       const SceneHost& host);
     virtual ~GLFWDrawableObject() = default;
     GLFWDrawableObject(const GLFWDrawableObject&) = delete;
     GLFWDrawableObject& operator=(const GLFWDrawableObject&) = delete;

@@ -1,6 +1,8 @@
 #include "render/frame_timer.h"
 
-FrameTimer::FrameTimer(Clock clock) : clock_(clock) {}
+#include <utility>
+
+FrameTimer::FrameTimer(Clock clock) : clock_(std::move(clock)) {}
 
 void FrameTimer::tick() {
     if (!started_) {

@@ -1,12 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 // Frame-time statistics: each tick after the first closes one interval, so after n + 1 ticks
 // `averageMs` is the mean of n whole frame periods.
 class FrameTimer {
   public:
-    using Clock = float (*)(); // seconds
+    using Clock = std::function<float()>; // seconds
 
     explicit FrameTimer(Clock clock);
 

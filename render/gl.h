@@ -1,4 +1,5 @@
 #pragma once
 
-// Every OpenGL call of the program goes through the process-wide entry-point table.
-#include "gl_entry_points.h"
+// Every OpenGL call of the program goes through the process-wide entry-point table, generated
+// from the system's OpenGL headers at build time.
+#include "gl_entry_point_table.h"

@@ -4,7 +4,6 @@
 
 #include "math/vec.h"
 #include "mesh/mesh_loader.h"
-#include "render/fatal.h"
 
 namespace {
 
@@ -26,18 +25,19 @@ Vec2f vec2At(const std::vector<float>& array, std::uint32_t i) {
 
 } // namespace
 
-GLFWMeshArrays::GLFWMeshArrays(int objResource, int mtlResource, float scale) : scale(scale) {
-    build(objResource, mtlResource);
+GLFWMeshArrays::GLFWMeshArrays(int objResource, int mtlResource, float scale, const SceneHost& host)
+    : scale(scale) {
+    build(objResource, mtlResource, host);
 }
 
 GLFWMeshArrays::GLFWMeshArrays(const std::vector<objl::Mesh>& meshes, float scale) : scale(scale) {
     fill(meshes);
 }
 
-void GLFWMeshArrays::build(int objResource, int mtlResource) {
+void GLFWMeshArrays::build(int objResource, int mtlResource, const SceneHost& host) {
     objl::MeshLoader loader;
     if (!loader.loadFromResources(objResource, mtlResource)) {
-        failToLoadMesh();
+        host.failStartup({"Failed to load mesh"}, SceneHost::Windowing::Released);
     }
     fill(loader.meshes);
 }
@@ -113,8 +113,8 @@ void GLFWMeshArrays::computeTangentFrames() {
     }
 }
 
-GLFWMeshData::GLFWMeshData(int objResource, int mtlResource, float scale)
-    : GLFWMeshData(GLFWMeshArrays(objResource, mtlResource, scale)) {}
+GLFWMeshData::GLFWMeshData(int objResource, int mtlResource, float scale, const SceneHost& host)
+    : GLFWMeshData(GLFWMeshArrays(objResource, mtlResource, scale, host)) {}
 
 GLFWMeshData::GLFWMeshData(GLFWMeshArrays arrays)
     : arrays_(std::move(arrays)), vertexCount_(arrays_.vertexCount),

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "render/scene_host.h"
+
 namespace objl {
 struct Mesh;
 }
@@ -12,14 +14,14 @@ struct Mesh;
 // each vertex, and indices into the combined vertex list.
 class GLFWMeshArrays {
   public:
-    // Loads the resources with build; ends the process with "Failed to load mesh" when they give
-    // no mesh.
-    GLFWMeshArrays(int objResource, int mtlResource, float scale);
+    // Loads the resources with build; ends the start-up through the host with "Failed to load
+    // mesh" when they give no mesh.
+    GLFWMeshArrays(int objResource, int mtlResource, float scale, const SceneHost& host);
 
     // The arrays of meshes that are already loaded.
     GLFWMeshArrays(const std::vector<objl::Mesh>& meshes, float scale);
 
-    void build(int objResource, int mtlResource);
+    void build(int objResource, int mtlResource, const SceneHost& host);
 
     std::vector<float> positions;
     std::vector<float> texCoords;
@@ -46,8 +48,9 @@ class GLFWMeshData {
     static constexpr int kStride = 24;
     static constexpr int kAttributeOffsets[8] = {0, 3, 5, 8, 11, 14, 17, 20};
 
-    // Ends the process with "Failed to load mesh" when the resources give no mesh.
-    GLFWMeshData(int objResource, int mtlResource, float scale);
+    // Ends the start-up through the host with "Failed to load mesh" when the resources give no
+    // mesh.
+    GLFWMeshData(int objResource, int mtlResource, float scale, const SceneHost& host);
 
     // Interleaves arrays that are already built.
     explicit GLFWMeshData(GLFWMeshArrays arrays);

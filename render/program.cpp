@@ -4,7 +4,6 @@
 #include <string_view>
 #include <vector>
 
-#include "render/fatal.h"
 #include "render/text_resource.h"
 
 namespace {
@@ -37,14 +36,15 @@ ShaderTexts readShaderResources(int vertexResource, int fragmentResource) {
     return {readSource(vertexResource), readSource(fragmentResource), ""};
 }
 
-GLFWProgram::GLFWProgram(int vertexResource, int fragmentResource)
-    : GLFWProgram(readShaderResources(vertexResource, fragmentResource)) {}
+GLFWProgram::GLFWProgram(int vertexResource, int fragmentResource, const SceneHost& host)
+    : GLFWProgram(readShaderResources(vertexResource, fragmentResource), host) {}
 
-GLFWProgram::GLFWProgram(ShaderTexts texts) : texts_(std::move(texts)) {
+GLFWProgram::GLFWProgram(ShaderTexts texts, const SceneHost& host) : texts_(std::move(texts)) {
     program_ = glCreateProgram();
-    vertexShader_ = compile(GL_VERTEX_SHADER, texts_.vertex, "", "Vertex shader compilation error");
+    vertexShader_ =
+        compile(GL_VERTEX_SHADER, texts_.vertex, "", "Vertex shader compilation error", host);
     fragmentShader_ = compile(GL_FRAGMENT_SHADER, texts_.fragment, texts_.fragmentDefines,
-                              "Fragment shader compilation error");
+                              "Fragment shader compilation error", host);
     glAttachShader(program_, vertexShader_);
     glAttachShader(program_, fragmentShader_);
     glLinkProgram(program_);
@@ -59,7 +59,7 @@ GLFWProgram::~GLFWProgram() {
 // A shader that does not compile leaves nothing to draw with: its log and then the fixed
 // message are shown, and the process ends.
 GLuint GLFWProgram::compile(GLenum type, const std::string& source, const std::string& defines,
-                            const char* failureMessage) {
+                            const char* failureMessage, const SceneHost& host) {
     const GLuint shader = glCreateShader(type);
     const auto parts = withDefines(source, defines);
     const GLchar* strings[3];
@@ -73,10 +73,9 @@ GLuint GLFWProgram::compile(GLenum type, const std::string& source, const std::s
     GLint status = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &status);
     if (status == GL_FALSE) {
-        showDebugMessage(compileLog(shader).c_str());
-        showDebugMessage(failureMessage);
+        const std::string log = compileLog(shader);
         glDeleteShader(shader);
-        endAfterStartupFailure();
+        host.failStartup({log, failureMessage}, SceneHost::Windowing::Kept);
     }
     return shader;
 }
@@ -108,7 +107,7 @@ void ProgramRegistry::add(const std::string& name, int vertexResource, int fragm
 }
 
 void ProgramRegistry::add(const std::string& name, ShaderTexts texts) {
-    auto program = std::make_unique<GLFWProgram>(std::move(texts));
+    auto program = std::make_unique<GLFWProgram>(std::move(texts), host_);
     programs_.try_emplace(name, std::move(program));
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "render/gl.h"
+#include "render/scene_host.h"
 
 // The texts of a program's two shaders. `fragmentDefines` are lines placed right after the
 // fragment shader's version line, so that one source can be built with parts compiled out.
@@ -20,11 +21,11 @@ inline constexpr std::size_t kShaderSourceCapacity = 16384;
 ShaderTexts readShaderResources(int vertexResource, int fragmentResource);
 
 // One linked program with a cache of its uniform and attribute locations. A shader that does
-// not compile ends the process after showing its log.
+// not compile ends the start-up through the host, after showing its log.
 class GLFWProgram {
   public:
-    GLFWProgram(int vertexResource, int fragmentResource);
-    explicit GLFWProgram(ShaderTexts texts);
+    GLFWProgram(int vertexResource, int fragmentResource, const SceneHost& host);
+    GLFWProgram(ShaderTexts texts, const SceneHost& host);
     ~GLFWProgram();
     GLFWProgram(const GLFWProgram&) = delete;
     GLFWProgram& operator=(const GLFWProgram&) = delete;
@@ -40,7 +41,7 @@ class GLFWProgram {
 
   private:
     GLuint compile(GLenum type, const std::string& source, const std::string& defines,
-                   const char* failureMessage);
+                   const char* failureMessage, const SceneHost& host);
     template <typename Query> GLint cachedLocation(const std::string& name, Query query);
 
     ShaderTexts texts_;
@@ -53,11 +54,14 @@ class GLFWProgram {
 // The programs of the scene by name. The first program registered under a name stays.
 class ProgramRegistry {
   public:
+    explicit ProgramRegistry(const SceneHost& host) : host_(host) {}
+
     void add(const std::string& name, int vertexResource, int fragmentResource);
     void add(const std::string& name, ShaderTexts texts);
     GLFWProgram* get(const std::string& name) const;
     void use(const std::string& name) const;
 
   private:
+    const SceneHost& host_;
     std::map<std::string, std::unique_ptr<GLFWProgram>> programs_;
 };

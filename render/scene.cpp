@@ -1,13 +1,6 @@
 #include "render/scene.h"
 
 #include "math/mat4.h"
-#include "render/camera.h"
-#include "render/drawable.h"
-#include "render/drawing_size.h"
-#include "render/frame_clock.h"
-#include "render/frame_timer.h"
-#include "render/program.h"
-#include "render/texture.h"
 
 namespace {
 
@@ -31,146 +24,15 @@ constexpr int kScreenTextureUnit = 0;
 constexpr int kGrassTextureUnit = 1;
 constexpr int kNoiseTextureUnit = 2;
 
-struct UniformLocations {
-    const char* programName;
-    GLint grassTexture;
-    GLint depthTexture;
-    GLint screenTexture;
-    GLint screenTextureSize;
-    GLint renderMode;
-};
-
-} // namespace
-
-// Every object of the scene, created once by setUpScene and kept until the process ends.
-struct Scene {
-    FrameTimer* frameTimer;
-    ProgramRegistry* registry;
-    SceneState* state;
-    GLFWCamera* camera;
-    GLFWTexture* grass;
-    GLFWTexture* noise;
-    GLFWDrawableSky* sky;
-    GLuint offscreenFramebuffer;
-    GLuint screenTexture;
-    bool offscreenComplete;
-    UniformLocations uniforms;
-    UniformLocations stretchUniforms;
-    Resolution resolution{RenderMode::FullResolution, kOffscreenSize};
-    bool decided = false;
-    GLuint presentationFramebuffer = 0;
-};
-
-namespace {
-
-Scene* current = nullptr;
-
-void createOffscreenTarget() {
-    glGenFramebuffers(1, &current->offscreenFramebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, current->offscreenFramebuffer);
-    glGenTextures(1, &current->screenTexture);
-    glBindTexture(GL_TEXTURE_2D, current->screenTexture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, kOffscreenSize, kOffscreenSize, 0, GL_RGB,
-                 GL_UNSIGNED_BYTE, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glFramebufferTexture(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, current->screenTexture, 0);
-    const GLenum drawBuffer = GL_COLOR_ATTACHMENT0;
-    glDrawBuffers(1, &drawBuffer);
-    // Without a complete off-screen target the reduced path could only show garbage: the saver
-    // then stays at full resolution, however slow its frames are.
-    current->offscreenComplete =
-        glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-}
-
-UniformLocations lookUpUniforms(const char* programName) {
-    GLFWProgram* program = current->registry->get(programName);
-    return {programName,
-            program->uniformLocation("grassTexture"),
-            program->uniformLocation("depthTexture"),
-            program->uniformLocation("screenTexture"),
-            program->uniformLocation("screenTextureSize"),
-            program->uniformLocation("renderMode")};
-}
-
-// The sky's vertex buffers carry the attribute locations of its own program; the stretch
-// program may only share them if it has the same ones. Otherwise the whole program stretches.
-const char* chooseStretchProgram() {
-    GLFWProgram* sky = current->registry->get(kProgramName);
-    GLFWProgram* stretch = current->registry->get(kStretchProgramName);
-    for (const char* attribute : {"position", "position_tex", "position_normal"}) {
-        if (stretch->attributeLocation(attribute) != sky->attributeLocation(attribute)) {
-            return kProgramName;
-        }
-    }
-    return kStretchProgramName;
-}
-
-void setFrameUniforms(const UniformLocations& uniforms) {
-    current->registry->use(uniforms.programName);
-    glUniform1f(uniforms.screenTextureSize, static_cast<float>(current->resolution.squareSize));
-    glUniform1i(uniforms.screenTexture, kScreenTextureUnit);
-    glUniform1i(uniforms.grassTexture, kGrassTextureUnit);
-    glUniform1i(uniforms.depthTexture, kNoiseTextureUnit);
-}
-
 void bindTexture(int unit, GLuint texture) {
     glActiveTexture(GL_TEXTURE0 + unit);
     glEnable(GL_TEXTURE_2D);
     glBindTexture(GL_TEXTURE_2D, texture);
 }
 
-void drawSky(const UniformLocations& uniforms, int width, int height, RenderMode mode) {
-    current->state->width = static_cast<float>(width);
-    current->state->height = static_cast<float>(height);
-    glViewport(0, 0, width, height);
-    current->registry->use(uniforms.programName);
-    glUniform1i(uniforms.renderMode, static_cast<int>(mode));
-    current->sky->drawWith(uniforms.programName);
-}
-
 void clearFramebuffer(GLuint framebuffer) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-}
-
-void drawFullResolution() {
-    clearFramebuffer(current->presentationFramebuffer);
-    bindTexture(kGrassTextureUnit, current->grass->id());
-    bindTexture(kNoiseTextureUnit, current->noise->id());
-    drawSky(current->uniforms, screenWidth, screenHeight, RenderMode::FullResolution);
-}
-
-// The scene is computed in the lower-left square of the off-screen texture with a square
-// viewport, then that square is stretched over the window. The noise texture stays bound to
-// its unit from the full-resolution frames that came first.
-void drawSquare() {
-    const int square = current->resolution.squareSize;
-    clearFramebuffer(current->offscreenFramebuffer);
-    drawSky(current->uniforms, square, square, RenderMode::FullResolution);
-}
-
-void drawStretch() {
-    clearFramebuffer(current->presentationFramebuffer);
-    bindTexture(kScreenTextureUnit, current->screenTexture);
-    bindTexture(kGrassTextureUnit, current->grass->id());
-    setFrameUniforms(current->stretchUniforms);
-    drawSky(current->stretchUniforms, screenWidth, screenHeight, RenderMode::Reduced);
-}
-
-void drawReduced() {
-    drawSquare();
-    drawStretch();
-}
-
-void chooseResolutionOnce() {
-    if (current->decided || current->frameTimer->count() < kFramesBeforeChoosing) {
-        return;
-    }
-    if (current->offscreenComplete) {
-        current->resolution = chooseResolution(current->frameTimer->averageMs());
-    }
-    current->decided = true;
 }
 
 } // namespace
@@ -188,70 +50,172 @@ Resolution chooseResolution(float averageMs) {
     return {RenderMode::FullResolution, kOffscreenSize};
 }
 
-void setUpScene() {
-    createScene(readShaderResources(kVertexShaderResource, kFragmentShaderResource));
-}
+Scene::Scene(const SceneHost& host, const DrawingSize& size)
+    : Scene(host, size, readShaderResources(kVertexShaderResource, kFragmentShaderResource)) {}
 
-Scene* createScene(const ShaderTexts& shaders) {
-    current = new Scene;
-    current->frameTimer = new FrameTimer(frameClockSeconds);
-    current->registry = new ProgramRegistry;
-    current->state = new SceneState;
-    current->camera = new GLFWCamera(0.0f, 0.0f, 100.0f);
-    current->camera->pitch(1.0f);
-    current->camera->computeView(0);
-    current->grass = new GLFWTexture(kGrassBitmap, 1024);
-    current->noise = new GLFWTexture(kNoiseBitmap, 32);
-    current->registry->add(kProgramName, shaders);
-    current->sky =
-        new GLFWDrawableSky(*current->state, *current->camera, *current->registry, kProgramName,
-                            kRectangleObjResource, kRectangleMtlResource, 1.0f);
-    current->sky->init();
+// The textures are made before the program and the program before the mesh, so a broken
+// shader ends the start-up before the mesh is read.
+Scene::Scene(const SceneHost& host, const DrawingSize& size, const ShaderTexts& shaders)
+    : size_(size), frameTimer_([&host] { return host.clockSeconds(); }), registry_(host),
+      camera_(0.0f, 0.0f, 100.0f), grass_(kGrassBitmap, 1024),
+      noise_(kNoiseBitmap, 32), resolution_{RenderMode::FullResolution, kOffscreenSize} {
+    camera_.pitch(1.0f);
+    camera_.computeView(0);
+    registry_.add(kProgramName, shaders);
+    sky_ =
+        std::make_unique<GLFWDrawableSky>(state_, camera_, registry_, kProgramName,
+                                          kRectangleObjResource, kRectangleMtlResource, 1.0f, host);
+    sky_->init();
     createOffscreenTarget();
-    current->uniforms = lookUpUniforms(kProgramName);
-    current->registry->add(kStretchProgramName,
-                           {shaders.vertex, shaders.fragment, kStretchPassDefine});
-    current->stretchUniforms = lookUpUniforms(chooseStretchProgram());
-    return current;
+    uniforms_ = lookUpUniforms(kProgramName);
+    registry_.add(kStretchProgramName, {shaders.vertex, shaders.fragment, kStretchPassDefine});
+    stretchUniforms_ = lookUpUniforms(chooseStretchProgram());
 }
 
-void makeSceneCurrent(Scene* scene) {
-    current = scene;
+Scene::~Scene() {
+    glDeleteFramebuffers(1, &offscreenFramebuffer_);
+    glDeleteTextures(1, &screenTexture_);
 }
 
-void drawStretchPass() {
-    drawStretch();
+void Scene::createOffscreenTarget() {
+    glGenFramebuffers(1, &offscreenFramebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, offscreenFramebuffer_);
+    glGenTextures(1, &screenTexture_);
+    glBindTexture(GL_TEXTURE_2D, screenTexture_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, kOffscreenSize, kOffscreenSize, 0, GL_RGB,
+                 GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glFramebufferTexture(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, screenTexture_, 0);
+    const GLenum drawBuffer = GL_COLOR_ATTACHMENT0;
+    glDrawBuffers(1, &drawBuffer);
+    // Without a complete off-screen target the reduced path could only show garbage: the scene
+    // then stays at full resolution, however slow its frames are.
+    offscreenComplete_ = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
 }
 
-void drawFrame() {
-    current->frameTimer->tick();
-    current->camera->setProjection(perspective(50.0f, screenAspect, 0.1f, 1000.0f));
-    current->state->width = static_cast<float>(screenWidth);
-    current->state->height = static_cast<float>(screenHeight);
-    current->camera->setCurrentView(0);
-    current->sky->setModelMatrix(translation(0.0f, 0.0f, -100.0f));
-    setFrameUniforms(current->uniforms);
-    if (current->resolution.mode == RenderMode::FullResolution) {
-        drawFullResolution();
+Scene::UniformLocations Scene::lookUpUniforms(const char* programName) {
+    GLFWProgram* program = registry_.get(programName);
+    return {programName,
+            program->uniformLocation("grassTexture"),
+            program->uniformLocation("depthTexture"),
+            program->uniformLocation("screenTexture"),
+            program->uniformLocation("screenTextureSize"),
+            program->uniformLocation("renderMode")};
+}
+
+// The sky's vertex buffers carry the attribute locations of its own program; the stretch
+// program may only share them if it has the same ones. Otherwise the whole program stretches.
+const char* Scene::chooseStretchProgram() {
+    GLFWProgram* sky = registry_.get(kProgramName);
+    GLFWProgram* stretch = registry_.get(kStretchProgramName);
+    for (const char* attribute : {"position", "position_tex", "position_normal"}) {
+        if (stretch->attributeLocation(attribute) != sky->attributeLocation(attribute)) {
+            return kProgramName;
+        }
+    }
+    return kStretchProgramName;
+}
+
+void Scene::setFrameUniforms(const UniformLocations& uniforms) {
+    registry_.use(uniforms.programName);
+    glUniform1f(uniforms.screenTextureSize, static_cast<float>(resolution_.squareSize));
+    glUniform1i(uniforms.screenTexture, kScreenTextureUnit);
+    glUniform1i(uniforms.grassTexture, kGrassTextureUnit);
+    glUniform1i(uniforms.depthTexture, kNoiseTextureUnit);
+}
+
+void Scene::drawSky(const UniformLocations& uniforms, int width, int height, RenderMode mode) {
+    state_.width = static_cast<float>(width);
+    state_.height = static_cast<float>(height);
+    glViewport(0, 0, width, height);
+    registry_.use(uniforms.programName);
+    glUniform1i(uniforms.renderMode, static_cast<int>(mode));
+    sky_->drawWith(uniforms.programName);
+}
+
+// Each pass binds every texture its program samples, so that a pass never depends on what an
+// earlier frame left bound: the first reduced frame is the same picture as any later one.
+void Scene::drawFullResolution(const DrawingSize& size) {
+    clearFramebuffer(presentationFramebuffer_);
+    bindTexture(kGrassTextureUnit, grass_.id());
+    bindTexture(kNoiseTextureUnit, noise_.id());
+    drawSky(uniforms_, size.screenWidth, size.screenHeight, RenderMode::FullResolution);
+}
+
+// The scene is computed in the lower-left square of the off-screen texture with a square
+// viewport; the stretch then spreads that square over the window.
+void Scene::drawSquare() {
+    const int square = resolution_.squareSize;
+    clearFramebuffer(offscreenFramebuffer_);
+    bindTexture(kGrassTextureUnit, grass_.id());
+    bindTexture(kNoiseTextureUnit, noise_.id());
+    drawSky(uniforms_, square, square, RenderMode::FullResolution);
+}
+
+// The whole program may stand in for the stretch program, and its source names all three
+// textures: all three are bound.
+void Scene::drawStretch(const DrawingSize& size) {
+    clearFramebuffer(presentationFramebuffer_);
+    bindTexture(kScreenTextureUnit, screenTexture_);
+    bindTexture(kGrassTextureUnit, grass_.id());
+    bindTexture(kNoiseTextureUnit, noise_.id());
+    setFrameUniforms(stretchUniforms_);
+    drawSky(stretchUniforms_, size.screenWidth, size.screenHeight, RenderMode::Reduced);
+}
+
+void Scene::chooseResolutionOnce() {
+    if (decided_ || frameTimer_.count() < kFramesBeforeChoosing) {
+        return;
+    }
+    if (offscreenComplete_) {
+        resolution_ = chooseResolution(frameTimer_.averageMs());
+    }
+    decided_ = true;
+}
+
+void Scene::draw() {
+    const DrawingSize size = size_;
+    frameTimer_.tick();
+    camera_.setProjection(perspective(50.0f, size.screenAspect, 0.1f, 1000.0f));
+    state_.width = static_cast<float>(size.screenWidth);
+    state_.height = static_cast<float>(size.screenHeight);
+    camera_.setCurrentView(0);
+    sky_->setModelMatrix(translation(0.0f, 0.0f, -100.0f));
+    setFrameUniforms(uniforms_);
+    if (resolution_.mode == RenderMode::FullResolution) {
+        drawFullResolution(size);
     } else {
-        drawReduced();
+        drawSquare();
+        drawStretch(size);
     }
     chooseResolutionOnce();
 }
 
+void Scene::drawStretchPass() {
+    drawStretch(size_);
+}
+
+void Scene::forceResolution(Resolution resolution) {
+    resolution_ = resolution;
+    decided_ = true;
+}
+
+namespace {
+
+Scene* processScene = nullptr;
+
+} // namespace
+
+Scene& setUpScene(const SceneHost& host, const DrawingSize& size) {
+    processScene = new Scene(host, size);
+    return *processScene;
+}
+
+void drawFrame() {
+    processScene->draw();
+}
+
 SceneState& sceneState() {
-    return *current->state;
-}
-
-void forceResolution(Resolution resolution) {
-    current->resolution = resolution;
-    current->decided = true;
-}
-
-Resolution currentResolution() {
-    return current->resolution;
-}
-
-void setPresentationFramebuffer(GLuint framebuffer) {
-    current->presentationFramebuffer = framebuffer;
+    return processScene->state();
 }

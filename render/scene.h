@@ -1,29 +1,16 @@
 #pragma once
 
+#include <memory>
+
+#include "render/camera.h"
+#include "render/drawable.h"
+#include "render/drawing_size.h"
+#include "render/frame_timer.h"
 #include "render/gl.h"
 #include "render/program.h"
+#include "render/scene_host.h"
 #include "render/scene_state.h"
-
-// Creates every scene object once; the OpenGL context must be current. May end the process when
-// the shader does not compile or the mesh does not load.
-void setUpScene();
-
-// The same with other shader texts than the executable's own, returning the new scene, which
-// becomes the current one. Benchmarks and tests keep two and switch between them to compare the
-// shipped shader with the shader as first written.
-struct Scene;
-Scene* createScene(const ShaderTexts& shaders);
-void makeSceneCurrent(Scene* scene);
-
-// Only the stretch of the reduced path, from the square the last frame left off screen
-// (benchmarks time it on its own).
-void drawStretchPass();
-
-// Draws one frame at the time held in the scene state, at the drawing size.
-void drawFrame();
-
-// The scene state that the frame clock writes the time into; valid after setUpScene.
-SceneState& sceneState();
+#include "render/texture.h"
 
 enum class RenderMode : int {
     FullResolution = 0, // the scene straight into the window
@@ -39,9 +26,79 @@ struct Resolution {
 // The choice for a mean frame period of `averageMs`: the slower the frames, the smaller the square.
 Resolution chooseResolution(float averageMs);
 
-// Fixes the resolution instead of measuring it (snapshots and tests).
-void forceResolution(Resolution resolution);
-Resolution currentResolution();
+// Everything that draws the picture for one window, in the OpenGL context that is current when
+// it is made and whenever it draws. Scenes share no state: each window of a process has its own,
+// with its own resolution choice made from its own first frames.
+class Scene {
+  public:
+    // Builds the scene from the executable's own shaders. `size` is the drawing size of the
+    // window it draws for, read at the start of every frame. A shader that does not compile or a
+    // mesh that does not load ends the start-up through the host.
+    Scene(const SceneHost& host, const DrawingSize& size);
+    // The same with other shader texts (benchmarks and tests compare the shipped shader with
+    // the shader as first written).
+    Scene(const SceneHost& host, const DrawingSize& size, const ShaderTexts& shaders);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
 
-// Where finished frames go: the window (framebuffer 0) unless a snapshot names another target.
-void setPresentationFramebuffer(GLuint framebuffer);
+    // Draws one frame at the time held in the scene state, at the window's drawing size.
+    void draw();
+
+    // Only the stretch of the reduced path, from the square the last frame left off screen
+    // (benchmarks time it on its own).
+    void drawStretchPass();
+
+    // The record that the frame clock writes the time into.
+    SceneState& state() { return state_; }
+
+    // Fixes the resolution instead of measuring it (snapshots and tests).
+    void forceResolution(Resolution resolution);
+    Resolution resolution() const { return resolution_; }
+
+    // Where finished frames go: the window (framebuffer 0) unless a snapshot names another target.
+    void setPresentationFramebuffer(GLuint framebuffer) { presentationFramebuffer_ = framebuffer; }
+
+  private:
+    struct UniformLocations {
+        const char* programName;
+        GLint grassTexture;
+        GLint depthTexture;
+        GLint screenTexture;
+        GLint screenTextureSize;
+        GLint renderMode;
+    };
+
+    void createOffscreenTarget();
+    UniformLocations lookUpUniforms(const char* programName);
+    const char* chooseStretchProgram();
+    void setFrameUniforms(const UniformLocations& uniforms);
+    void drawSky(const UniformLocations& uniforms, int width, int height, RenderMode mode);
+    void drawFullResolution(const DrawingSize& size);
+    void drawSquare();
+    void drawStretch(const DrawingSize& size);
+    void chooseResolutionOnce();
+
+    const DrawingSize& size_;
+    FrameTimer frameTimer_;
+    ProgramRegistry registry_;
+    SceneState state_;
+    GLFWCamera camera_;
+    GLFWTexture grass_;
+    GLFWTexture noise_;
+    std::unique_ptr<GLFWDrawableSky> sky_;
+    GLuint offscreenFramebuffer_ = 0;
+    GLuint screenTexture_ = 0;
+    bool offscreenComplete_ = false;
+    UniformLocations uniforms_{};
+    UniformLocations stretchUniforms_{};
+    Resolution resolution_;
+    bool decided_ = false;
+    GLuint presentationFramebuffer_ = 0;
+};
+
+// The scene of a process that draws one window: made once with the context current, then
+// drawn frame after frame. It lives until the process ends.
+Scene& setUpScene(const SceneHost& host, const DrawingSize& size);
+void drawFrame();
+SceneState& sceneState();

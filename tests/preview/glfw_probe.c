@@ -3,8 +3,7 @@
 
 #include "glfw_probe.h"
 
-int glfwFindsRecordFor(unsigned long window)
-{
+int hlprobeFindsRecordFor(unsigned long window) {
     XPointer record;
-    return XFindContext(_glfw.x11.display, (XID) window, _glfw.x11.context, &record) == 0;
+    return XFindContext(_glfw.x11.display, (XID)window, _glfw.x11.context, &record) == 0;
 }

@@ -7,7 +7,7 @@ extern "C" {
 #endif
 
 // Whether GLFW's event processing would still find a window record by this X window.
-int glfwFindsRecordFor(unsigned long window);
+int hlprobeFindsRecordFor(unsigned long window);
 
 #ifdef __cplusplus
 }

@@ -16,9 +16,9 @@
 #include <string>
 #include <thread>
 
-#include "app/gl_entry_points.h"
-#include "app/glfw_window_wrap.h"
+#include "app/glfw_wrap/glfw_window_wrap.h"
 #include "render/gl.h"
+#include "render/gl_entry_points.h"
 #include "tests/preview/glfw_probe.h"
 
 namespace {
@@ -183,7 +183,7 @@ TEST_P(WrapHostLifecycleTest, DrawsIntoTheHostAndGivesItBack) {
     EXPECT_TRUE(selected & StructureNotifyMask);
     EXPECT_TRUE(selected & KeyPressMask);
     EXPECT_EQ((selected & ButtonPressMask) != 0, test.glfwTakesButtonPress);
-    EXPECT_TRUE(glfwFindsRecordFor(host));
+    EXPECT_TRUE(hlprobeFindsRecordFor(host));
     EXPECT_TRUE(drawsRed(window, host));
     // What the saver puts on every window it draws in.
     unsigned char iconPixels[4 * 4 * 4] = {};
@@ -194,7 +194,7 @@ TEST_P(WrapHostLifecycleTest, DrawsIntoTheHostAndGivesItBack) {
     if (test.release == Release::DestroyWindow) {
         glfwDestroyWindow(window);
         EXPECT_EQ(glfwView(host).your_event_mask, 0);
-        EXPECT_FALSE(glfwFindsRecordFor(host));
+        EXPECT_FALSE(hlprobeFindsRecordFor(host));
     } else {
         glfwTerminate();
     }
@@ -266,7 +266,7 @@ TEST_F(WrapHostTest, WithoutAContextStillGivesTheHostBack) {
     EXPECT_EQ(glfwGetWindowAttrib(window, GLFW_CLIENT_API), GLFW_NO_API);
     glfwDestroyWindow(window);
     EXPECT_EQ(glfwView(host).your_event_mask, 0);
-    EXPECT_FALSE(glfwFindsRecordFor(host));
+    EXPECT_FALSE(hlprobeFindsRecordFor(host));
 }
 
 // A window of the 32-bit ARGB visual has no GLXFBConfig of GLFW's usual choice: the wrapping
@@ -381,7 +381,7 @@ TEST_P(WrapHostRefusalTest, RefusesThroughTheErrorCallback) {
     EXPECT_EQ(errors.count, 1);
     EXPECT_EQ(errors.lastCode, refusal.expectedError) << errors.lastText;
     EXPECT_EQ(glfwView(living).your_event_mask, 0);
-    EXPECT_FALSE(glfwFindsRecordFor(living));
+    EXPECT_FALSE(hlprobeFindsRecordFor(living));
 }
 
 std::intptr_t destroyedWindow(Display* display, Window parent) {

@@ -3,10 +3,8 @@
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>
 
-#include "app/hidden_context.h"
+#include "app/hidden_context/hidden_context.h"
 #include "render/colour_target.h"
-#include "render/drawing_size.h"
-#include "render/scene.h"
 
 void GlTest::SetUp() {
     window = openHiddenContext();
@@ -20,8 +18,7 @@ void GlTest::TearDown() {
 
 void GlTest::presentTo(int width, int height) {
     target = createColourTarget(width, height);
-    setPresentationFramebuffer(target);
-    setDrawingSize(width, height);
+    size.set(width, height);
 }
 
 std::vector<unsigned char> GlTest::pixelAt(int x, int y) const {
@@ -30,4 +27,17 @@ std::vector<unsigned char> GlTest::pixelAt(int x, int y) const {
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(x, y, 1, 1, GL_RGB, GL_UNSIGNED_BYTE, pixel.data());
     return pixel;
+}
+
+std::vector<unsigned char> framebufferPixels(GLuint framebuffer, const DrawingSize& size) {
+    std::vector<unsigned char> pixels(static_cast<size_t>(size.screenWidth) * size.screenHeight *
+                                      4);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glReadPixels(0, 0, size.screenWidth, size.screenHeight, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels.data());
+    return pixels;
+}
+
+std::vector<unsigned char> GlTest::allPixels() const {
+    return framebufferPixels(target, size);
 }

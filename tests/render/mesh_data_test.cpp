@@ -4,6 +4,7 @@
 
 #include "mesh/records.h"
 #include "render/mesh_data.h"
+#include "test_scene_host.h"
 
 namespace {
 
@@ -11,7 +12,7 @@ constexpr int kStride = GLFWMeshData::kStride;
 
 // The rectangle as the loader gives it: six corners of two triangles, in face order.
 TEST(GLFWMeshData, RectangleInterleavesTwentyFourFloatsPerVertex) {
-    const GLFWMeshData mesh(141, 140, 1.0f);
+    const GLFWMeshData mesh(141, 140, 1.0f, TestSceneHost());
     ASSERT_EQ(mesh.vertexCount(), 6);
     ASSERT_EQ(mesh.indexCount(), 6);
     EXPECT_EQ(mesh.vertexSize(), 6 * 96);

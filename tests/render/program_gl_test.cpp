@@ -1,7 +1,6 @@
 #include "gl_call_counter.h"
 #include "gl_test_context.h"
 
-#include <cstdlib>
 #include <map>
 #include <string>
 
@@ -20,7 +19,7 @@ GLint APIENTRY countingGetUniformLocation(GLuint program, const GLchar* name) {
 using ProgramGlTest = GlTest;
 
 TEST_F(ProgramGlTest, AsksOpenGLOncePerName) {
-    GLFWProgram program(137, 136);
+    GLFWProgram program(137, 136, host);
     uniformQueries.clear();
     SlotOverride counting(hl_glGetUniformLocation, countingGetUniformLocation);
     realGetUniformLocation = counting.original();
@@ -36,7 +35,7 @@ TEST_F(ProgramGlTest, AsksOpenGLOncePerName) {
 }
 
 TEST_F(ProgramGlTest, RegistryKeepsTheFirstProgramOfAName) {
-    ProgramRegistry registry;
+    ProgramRegistry registry(host);
     registry.add("BackgroundProgram", 137, 136);
     GLFWProgram* first = registry.get("BackgroundProgram");
     registry.add("BackgroundProgram", 137, 136);
@@ -48,16 +47,12 @@ TEST_F(ProgramGlTest, RegistryKeepsTheFirstProgramOfAName) {
     EXPECT_EQ(static_cast<GLuint>(current), first->id());
 }
 
-// The OBJ text is no GLSL: the compiler's log comes first, then the fixed message, and the
-// process ends with a failure status. Without a display both go to standard error.
-TEST_F(ProgramGlTest, BrokenShaderShowsItsLogAndEnds) {
+// The OBJ text is no GLSL: the start-up ends through the host with the compiler's log first,
+// then the fixed message.
+TEST_F(ProgramGlTest, BrokenShaderEndsTheStartUpWithItsLog) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            unsetenv("DISPLAY");
-            GLFWProgram broken(141, 136);
-        },
-        ::testing::ExitedWithCode(1), "Debug: .*error.*\nDebug: Vertex shader compilation error");
+    EXPECT_EXIT({ GLFWProgram broken(141, 136, host); }, ::testing::ExitedWithCode(1),
+                "start-up failed: .*error.*\nstart-up failed: Vertex shader compilation error");
 }
 
 } // namespace

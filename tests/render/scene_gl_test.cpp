@@ -5,13 +5,33 @@
 #include <GLFW/glfw3.h>
 
 #include <map>
+#include <memory>
 #include <vector>
 
+#include "app/hidden_context/hidden_context.h"
+#include "render/colour_target.h"
 #include "render/scene.h"
 
 namespace {
 
-using SceneGlTest = GlTest;
+class SceneGlTest : public GlTest {
+  protected:
+    // A scene drawing into a target of this size, as the saver's scene draws into its window.
+    Scene& sceneAt(int width, int height) {
+        presentTo(width, height);
+        scene = std::make_unique<Scene>(host, size);
+        scene->setPresentationFramebuffer(target);
+        return *scene;
+    }
+
+    // The scene lets its OpenGL objects go while its context is still there.
+    void TearDown() override {
+        scene.reset();
+        GlTest::TearDown();
+    }
+
+    std::unique_ptr<Scene> scene;
+};
 
 GLint boundBufferParameter(GLenum target, GLenum binding, GLenum name) {
     GLint buffer = 0;
@@ -24,7 +44,7 @@ GLint boundBufferParameter(GLenum target, GLenum binding, GLenum name) {
 
 // Set-up leaves the sky's buffers bound: six vertices of 96 bytes and six 4-byte indices.
 TEST_F(SceneGlTest, SkyBuffersHoldTheRectangle) {
-    setUpScene();
+    const Scene scene(host, size);
     EXPECT_EQ(boundBufferParameter(GL_ARRAY_BUFFER, GL_ARRAY_BUFFER_BINDING, GL_BUFFER_SIZE),
               6 * 96);
     EXPECT_EQ(boundBufferParameter(GL_ARRAY_BUFFER, GL_ARRAY_BUFFER_BINDING, GL_BUFFER_USAGE),
@@ -74,22 +94,21 @@ void APIENTRY recordingUniform1f(GLint location, GLfloat value) {
 
 class RecordingSceneGlTest : public SceneGlTest {
   protected:
-    void drawOneFrame(float time) {
+    void drawOneFrame(Scene& scene, float time) {
         draws.clear();
         SlotOverride drawElements(hl_glDrawElements, recordingDrawElements);
         SlotOverride uniform1f(hl_glUniform1f, recordingUniform1f);
         realDrawElements = drawElements.original();
         realUniform1f = uniform1f.original();
-        sceneState().time = time;
-        drawFrame();
+        scene.state().time = time;
+        scene.draw();
     }
 };
 
 TEST_F(RecordingSceneGlTest, FullResolutionFrameIsOneIndexedDraw) {
-    setUpScene();
-    presentTo(96, 54);
-    forceResolution({RenderMode::FullResolution, 1024});
-    drawOneFrame(1.0f);
+    Scene& scene = sceneAt(96, 54);
+    scene.forceResolution({RenderMode::FullResolution, 1024});
+    drawOneFrame(scene, 1.0f);
     ASSERT_EQ(draws.size(), 1u);
     EXPECT_EQ(draws[0].count, 6);
     EXPECT_EQ(draws[0].type, static_cast<GLenum>(GL_UNSIGNED_INT));
@@ -100,10 +119,9 @@ TEST_F(RecordingSceneGlTest, FullResolutionFrameIsOneIndexedDraw) {
 // The square is drawn first with its own viewport and size uniforms, then the stretch with the
 // window's; both see the same time.
 TEST_F(RecordingSceneGlTest, ReducedFrameDrawsTheSquareThenTheStretch) {
-    setUpScene();
-    presentTo(160, 90);
-    forceResolution({RenderMode::Reduced, 256});
-    drawOneFrame(2.5f);
+    Scene& scene = sceneAt(160, 90);
+    scene.forceResolution({RenderMode::Reduced, 256});
+    drawOneFrame(scene, 2.5f);
     ASSERT_EQ(draws.size(), 2u);
     EXPECT_EQ(draws[0].viewport[2], 256);
     EXPECT_EQ(draws[0].uniform("viewportWidth"), 256.0f);
@@ -120,28 +138,103 @@ TEST_F(RecordingSceneGlTest, ReducedFrameDrawsTheSquareThenTheStretch) {
 // Each frame's clock reading is 60 ms after the last: the choice falls at the end of the
 // eleventh frame, on the 512 square, and frames before it are full resolution.
 TEST_F(SceneGlTest, ResolutionIsChosenAtTheEndOfTheEleventhFrame) {
-    setUpScene();
-    presentTo(32, 18);
+    Scene& scene = sceneAt(32, 18);
     for (int frame = 1; frame <= 11; ++frame) {
-        glfwSetTime(0.060 * frame);
-        drawFrame();
+        host.seconds = 0.060f * static_cast<float>(frame);
+        scene.draw();
         const RenderMode expected = frame < 11 ? RenderMode::FullResolution : RenderMode::Reduced;
-        ASSERT_EQ(currentResolution().mode, expected) << "after frame " << frame;
+        ASSERT_EQ(scene.resolution().mode, expected) << "after frame " << frame;
     }
-    EXPECT_EQ(currentResolution().squareSize, 512);
+    EXPECT_EQ(scene.resolution().squareSize, 512);
 }
 
 TEST_F(SceneGlTest, DrawsTheGourdBelowAnEmptySky) {
-    setUpScene();
-    presentTo(128, 72);
-    forceResolution({RenderMode::FullResolution, 1024});
-    sceneState().time = 0.0f;
-    drawFrame();
+    Scene& scene = sceneAt(128, 72);
+    scene.forceResolution({RenderMode::FullResolution, 1024});
+    scene.state().time = 0.0f;
+    scene.draw();
     EXPECT_EQ(pixelAt(64, 71), (std::vector<unsigned char>{0, 0, 0})) << "sky";
     const auto rind = pixelAt(64, 30);
     EXPECT_GT(rind[0], rind[1]) << "orange rind";
     EXPECT_GT(rind[1], rind[2]) << "orange rind";
     EXPECT_GT(rind[0], 60) << "lit";
+}
+
+// The first frame of a reduced run has no earlier full-resolution frame behind it: its square
+// pass must bind the grass and noise itself and draw the very picture a later frame draws.
+class FirstReducedFrameGlTest : public SceneGlTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(FirstReducedFrameGlTest, EqualsTheSameFrameAfterElevenFullResolutionFrames) {
+    const Resolution reduced{RenderMode::Reduced, GetParam()};
+    const float time = 2.5f;
+    Scene& first = sceneAt(192, 108);
+    first.forceResolution(reduced);
+    first.state().time = time;
+    first.draw();
+    const auto firstFrame = allPixels();
+
+    Scene& later = sceneAt(192, 108);
+    for (int frame = 1; frame <= 11; ++frame) {
+        later.state().time = 0.1f * static_cast<float>(frame);
+        later.draw();
+    }
+    ASSERT_EQ(later.resolution().mode, RenderMode::FullResolution) << "an instant clock";
+    later.forceResolution(reduced);
+    later.state().time = time;
+    later.draw();
+    EXPECT_EQ(firstFrame, allPixels());
+}
+
+INSTANTIATE_TEST_SUITE_P(Squares, FirstReducedFrameGlTest, ::testing::Values(256, 512, 1024));
+
+// One scene's picture in the context that is current: its own target, size, time and
+// resolution.
+struct SceneInContext {
+    SceneInContext(const SceneHost& host, int width, int height, Resolution resolution)
+        : target(createColourTarget(width, height)) {
+        size.set(width, height);
+        scene = std::make_unique<Scene>(host, size);
+        scene->setPresentationFramebuffer(target);
+        scene->forceResolution(resolution);
+    }
+
+    std::vector<unsigned char> draw(float time) {
+        scene->state().time = time;
+        scene->draw();
+        return framebufferPixels(target, size);
+    }
+
+    GLuint target;
+    DrawingSize size;
+    std::unique_ptr<Scene> scene;
+};
+
+// Two windows of one process, each with its own context and scene, drawn in turns at their own
+// sizes, times and resolutions: each picture is the one its scene draws alone.
+TEST_F(SceneGlTest, TwoScenesInTwoContextsDrawAsEachDoesAlone) {
+    const Resolution full{RenderMode::FullResolution, 1024};
+    const Resolution reduced{RenderMode::Reduced, 256};
+    SceneInContext landscape(host, 160, 90, reduced);
+    GLFWwindow* secondWindow = openHiddenContext();
+    ASSERT_NE(secondWindow, nullptr);
+    SceneInContext portrait(host, 90, 160, full);
+
+    std::vector<std::vector<unsigned char>> together;
+    for (const float time : {1.25f, 4.5f}) {
+        glfwMakeContextCurrent(window);
+        together.push_back(landscape.draw(time));
+        glfwMakeContextCurrent(secondWindow);
+        together.push_back(portrait.draw(time + 3.0f));
+    }
+
+    GLFWwindow* aloneWindow = openHiddenContext();
+    ASSERT_NE(aloneWindow, nullptr);
+    SceneInContext landscapeAlone(host, 160, 90, reduced);
+    EXPECT_EQ(together[0], landscapeAlone.draw(1.25f));
+    EXPECT_EQ(together[2], landscapeAlone.draw(4.5f));
+    SceneInContext portraitAlone(host, 90, 160, full);
+    EXPECT_EQ(together[1], portraitAlone.draw(4.25f));
+    EXPECT_EQ(together[3], portraitAlone.draw(7.5f));
 }
 
 } // namespace

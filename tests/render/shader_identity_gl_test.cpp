@@ -5,7 +5,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "render/drawing_size.h"
 #include "render/scene.h"
 
 namespace {
@@ -22,17 +21,14 @@ std::string fileText(const char* path) {
 // stretch pass). It must draw exactly what the shader as first written draws.
 class ShaderIdentityGlTest : public GlTest {
   protected:
-    std::vector<unsigned char> render(Scene* scene, int width, int height, float time,
+    std::vector<unsigned char> render(Scene& scene, int width, int height, float time,
                                       Resolution resolution) {
-        makeSceneCurrent(scene);
         presentTo(width, height);
-        forceResolution(resolution);
-        sceneState().time = time;
-        drawFrame();
-        std::vector<unsigned char> pixels(static_cast<size_t>(width) * height * 4);
-        glBindFramebuffer(GL_FRAMEBUFFER, target);
-        glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-        return pixels;
+        scene.setPresentationFramebuffer(target);
+        scene.forceResolution(resolution);
+        scene.state().time = time;
+        scene.draw();
+        return allPixels();
     }
 };
 
@@ -46,8 +42,8 @@ int largestDifference(const std::vector<unsigned char>& a, const std::vector<uns
 
 TEST_F(ShaderIdentityGlTest, ShippedShaderDrawsTheSamePixelsAsWritten) {
     const ShaderTexts shipped = readShaderResources(137, 136);
-    Scene* shippedScene = createScene(shipped);
-    Scene* writtenScene = createScene({shipped.vertex, fileText(AS_WRITTEN_FRAGMENT_FILE), ""});
+    Scene shippedScene(host, size, shipped);
+    Scene writtenScene(host, size, {shipped.vertex, fileText(AS_WRITTEN_FRAGMENT_FILE), ""});
 
     struct Size {
         int width;

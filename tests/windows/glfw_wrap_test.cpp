@@ -10,7 +10,7 @@
 #include <GL/gl.h>
 #include <GLFW/glfw3.h>
 
-#include "app/glfw_window_wrap.h"
+#include "app/glfw_wrap/glfw_window_wrap.h"
 #include "platform/gl_library.h"
 
 namespace {

@@ -1,9 +1,9 @@
-#include "app/hidden_context.h"
+#include "app/hidden_context/hidden_context.h"
 
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>
 
-#include "app/gl_entry_points.h"
+#include "render/gl_entry_points.h"
 
 GLFWwindow* openHiddenContext() {
     if (!glfwInit()) {

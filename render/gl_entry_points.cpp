@@ -1,4 +1,4 @@
-#include "app/gl_entry_points.h"
+#include "render/gl_entry_points.h"
 
 #include "platform/gl_library.h"
 #include "render/gl.h"
