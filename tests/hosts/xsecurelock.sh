@@ -1,0 +1,34 @@
+# xsecurelock's saver multiplexer on its own (as the locker starts it: one window per monitor,
+# the saver started as SAVER -root with XSCREENSAVER_WINDOW in decimal), or the real locker
+# with its blanking off: one saver per monitor that keeps running and shows the scene, and
+# SIGTERM to the host ends every saver within 3 seconds.
+source "$(dirname "$0")/lib.sh"
+
+host=$2
+monitors=$3
+start_x_server "$monitors"
+
+export XSECURELOCK_SAVER="$hack"
+case "$host" in
+    multiplex)
+        root=$(xwininfo -root | awk '/Window id:/ {print $4}')
+        XSCREENSAVER_WINDOW=$((root)) start_host /usr/libexec/xsecurelock/saver_multiplex
+        ;;
+    lock)
+        XSECURELOCK_BLANK_TIMEOUT=-1 start_host xsecurelock
+        ;;
+esac
+
+if wait_for_savers "$monitors" 30; then
+    first=$(saver_pids | sort)
+    sleep 2
+    [ "$(saver_pids | sort)" = "$first" ] ||
+        fail "the savers changed within 2 s (restarted): $(echo $first) became $(echo $(saver_pids | sort))"
+    wait_for_scene "$monitors" "xsecurelock-$host-$monitors-monitors"
+else
+    fail "not $monitors saver(s) running: $(saver_count)"
+    cat "$scratch/hosts.out"
+fi
+
+stop_host
+finish
