@@ -101,8 +101,8 @@ start_x_server() {
     done
     xdpyinfo >/dev/null 2>&1 || { echo "FAIL: no Xvfb could be started"; exit 1; }
     if [ "$monitors" = 2 ]; then
-        xrandr --setmonitor left 800/211x600/159+0+0 screen &&
-            xrandr --setmonitor right 800/211x600/159+800+0 none ||
+        xrandr --setmonitor left 800/211x600/159+0+0 screen >/dev/null &&
+            xrandr --setmonitor right 800/211x600/159+800+0 none >/dev/null ||
             { echo "FAIL: xrandr could not make two monitors"; exit 1; }
     fi
     # Each host reads the screen when it starts, so the monitors are in place first.
