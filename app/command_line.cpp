@@ -49,6 +49,11 @@ CommandLineOptions parseCommandLine(const char* commandLine) {
     return options;
 }
 
+bool needsSingleInstanceGuard(const CommandLineOptions& options) {
+    return options.startedBy == StartedBy::SaverSwitches &&
+           (options.mode == Preview || options.mode == NoSwitch);
+}
+
 bool acquireSingleInstance() {
     return platform::acquireNamedGuard("K_OPENGL_SCREENSAVER");
 }

@@ -9,13 +9,25 @@ enum RunMode : std::int32_t {
     NoSwitch = 3,   // no recognised switch: full screen, under the single-instance guard
 };
 
+// Where the start came from, beside the mode it asks for.
+enum class StartedBy : std::int32_t {
+    SaverSwitches, // the screen-saver switches, or none of them
+    Host,          // an X screen-saver host's options: the saver draws into the host's window
+    TrialWindow,   // --window: an ordinary window on the desktop, for trying the saver
+};
+
 struct CommandLineOptions {
     RunMode mode = NoSwitch;
     std::int32_t hostWindow = 0; // the number after the switch; 0 when none was read
+    StartedBy startedBy = StartedBy::SaverSwitches;
 };
 
 // Reads the screen-saver switches from the command-line text that follows the program's name.
 CommandLineOptions parseCommandLine(const char* commandLine);
+
+// Whether the start runs under the single-instance guard: a preview or a switch-less start.
+// A host starts one saver per window and keeps that rule itself; a trial window is the user's.
+bool needsSingleInstanceGuard(const CommandLineOptions& options);
 
 // True if this instance may run, false while another preview or switch-less instance runs.
 bool acquireSingleInstance();

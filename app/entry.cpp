@@ -1,7 +1,12 @@
 #include "app/entry.h"
 
+#include <cstdio>
+
 #include "about/about_window.h"
+#include "app/exit_status.h"
 #include "app/screensaver_app.h"
+#include "app/startup_failure.h"
+#include "platform/host_window.h"
 
 namespace {
 
@@ -10,19 +15,33 @@ namespace {
 CommandLineOptions* commandLineOptions = nullptr;
 ScreensaverApp* screensaverApp = nullptr;
 
+// A host's window covers the whole screen: a dialog would sit hidden behind it and the saver
+// would wait for ever. The host keeps the saver's standard error instead.
+void prepareHostedStart(const CommandLineOptions& options) {
+    reportMessagesOnStandardError();
+    if (!platform::hostClientSize(options.hostWindow)) {
+        char message[64];
+        std::snprintf(message, sizeof message, "there is no window 0x%X to draw in",
+                      static_cast<unsigned>(options.hostWindow));
+        failStartup({message}, SceneHost::Windowing::Kept);
+    }
+}
+
 } // namespace
 
 int runHollowlight(const CommandLineOptions& options, int showCommand) {
     commandLineOptions = new CommandLineOptions(options);
-    const RunMode mode = commandLineOptions->mode;
-    if ((mode == Preview || mode == NoSwitch) && !acquireSingleInstance()) {
-        return 0;
+    if (needsSingleInstanceGuard(*commandLineOptions) && !acquireSingleInstance()) {
+        return kExitNormal;
     }
-    if (mode == Configure) {
+    if (commandLineOptions->mode == Configure) {
         new AboutWindow(showCommand);
-        return 0;
+        return kExitNormal;
+    }
+    if (commandLineOptions->startedBy == StartedBy::Host) {
+        prepareHostedStart(*commandLineOptions);
     }
     screensaverApp = new ScreensaverApp(*commandLineOptions);
     screensaverApp->runMainLoop();
-    return 0;
+    return kExitNormal;
 }

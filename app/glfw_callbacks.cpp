@@ -6,11 +6,11 @@
 #include <GLFW/glfw3.h>
 
 #include "app/exit_status.h"
-#include "platform/message_box.h"
+#include "app/startup_failure.h"
 #include "render/drawing_size.h"
 
 void onGlfwError(int, const char* description) {
-    platform::showMessageBox(description, "Error", platform::MessageIcon::Information);
+    showMessage(description, "Error");
 }
 
 // Each window carries the drawing size of the scene that draws for it.

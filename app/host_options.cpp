@@ -9,9 +9,11 @@
 
 namespace {
 
-// A window ID as hosts write it: decimal digits, or hexadecimal digits after 0x. Anything else,
-// a sign or a number too large for the host field included, gives 0, which names no window.
-std::int32_t parseWindowId(std::string_view text) {
+using Parsed = std::variant<CommandLineOptions, std::string>;
+
+// A window id as hosts write it: decimal digits, or hexadecimal digits after 0x. Anything else,
+// a sign, blanks or a number too large for the host field included, is no window id.
+std::optional<std::int32_t> parseWindowId(std::string_view text) {
     int base = 10;
     if (text.starts_with("0x") || text.starts_with("0X")) {
         text.remove_prefix(2);
@@ -19,20 +21,31 @@ std::int32_t parseWindowId(std::string_view text) {
     }
     std::int32_t id = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id, base);
-    if (error != std::errc() || end != text.data() + text.size() || id < 0) {
-        return 0;
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || id <= 0) {
+        return std::nullopt;
     }
     return id;
 }
 
+Parsed hostedIn(std::string_view text, std::string_view source) {
+    if (const auto id = parseWindowId(text)) {
+        return CommandLineOptions{Preview, *id, StartedBy::Host};
+    }
+    return std::string(source) + " '" + std::string(text) +
+           "' is not a window id (decimal, or hexadecimal after 0x)";
+}
+
 // The host names the window for a whole-screen saver in XSCREENSAVER_WINDOW; without one the
 // saver draws on the root window.
-std::int32_t wholeScreenWindow() {
+Parsed wholeScreen() {
     const char* named = std::getenv("XSCREENSAVER_WINDOW");
     if (named && *named) {
-        return parseWindowId(named);
+        return hostedIn(named, "XSCREENSAVER_WINDOW");
     }
-    return static_cast<std::int32_t>(platform::rootWindow().value_or(0));
+    if (const auto root = platform::rootWindow()) {
+        return CommandLineOptions{Preview, static_cast<std::int32_t>(*root), StartedBy::Host};
+    }
+    return std::string("--root: no display to draw on");
 }
 
 // Hosts write these options with two dashes or with one.
@@ -48,16 +61,21 @@ std::string_view optionName(std::string_view argument) {
 
 } // namespace
 
-std::optional<CommandLineOptions> hostedWindowOptions(int argc, char** argv) {
-    std::optional<CommandLineOptions> options;
+std::optional<Parsed> parseDashOptions(int argc, char** argv) {
+    std::optional<Parsed> parsed;
     for (int i = 1; i < argc; ++i) {
         const std::string_view name = optionName(argv[i]);
         if (name == "window-id") {
-            const std::string_view id = i + 1 < argc ? argv[++i] : "";
-            options = CommandLineOptions{Preview, parseWindowId(id)};
+            parsed = i + 1 < argc ? hostedIn(argv[++i], "--window-id")
+                                  : Parsed(std::string("--window-id needs a window id"));
         } else if (name == "root") {
-            options = CommandLineOptions{Preview, wholeScreenWindow()};
+            parsed = wholeScreen();
+        } else if (name == "window") {
+            parsed = CommandLineOptions{FullScreen, 0, StartedBy::TrialWindow};
+        }
+        if (parsed && std::holds_alternative<std::string>(*parsed)) {
+            break; // a bad option is refused, whatever follows it
         }
     }
-    return options;
+    return parsed;
 }

@@ -6,7 +6,20 @@
 #include "app/snapshot.h"
 #include "platform/process.h"
 
-// Options that start with "--" are recognised first; without them the command line is read as
+namespace {
+
+// Runs the start the dashed options ask for, or says what is wrong with them.
+int runDashOptions(const std::variant<CommandLineOptions, std::string>& parsed) {
+    if (const auto* error = std::get_if<std::string>(&parsed)) {
+        std::fprintf(stderr, "hollowlight: %s\n", error->c_str());
+        return kExitUsage;
+    }
+    return runHollowlight(std::get<CommandLineOptions>(parsed), platform::startupShowCommand());
+}
+
+} // namespace
+
+// Options that start with a dash are recognised first; without them the command line is read as
 // the screen-saver switches.
 int main(int argc, char** argv) {
     if (const auto snapshot = parseSnapshotRequest(argc, argv)) {
@@ -17,8 +30,8 @@ int main(int argc, char** argv) {
         return runSnapshot(std::get<SnapshotRequest>(*snapshot));
     }
     platform::endQuietlyOnTerminationRequest();
-    if (const auto hosted = hostedWindowOptions(argc, argv)) {
-        return runHollowlight(*hosted, platform::startupShowCommand());
+    if (const auto parsed = parseDashOptions(argc, argv)) {
+        return runDashOptions(*parsed);
     }
     const std::string commandLine = platform::commandLineTail(argc, argv);
     return runHollowlight(parseCommandLine(commandLine.c_str()), platform::startupShowCommand());

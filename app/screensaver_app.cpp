@@ -6,6 +6,7 @@
 #include "app/glfw_callbacks.h"
 #include "app/glfw_wrap/glfw_window_wrap.h"
 #include "app/startup_failure.h"
+#include "app/trial_window.h"
 #include "app/window_icon.h"
 #include "platform/host_window.h"
 #include "platform/system_version.h"
@@ -59,7 +60,10 @@ void ScreensaverApp::initGlfw() {
 // A size that cannot be read (no host window, no monitor) leaves nothing to draw on: the saver
 // then refuses to start as it does when the window cannot be opened.
 void ScreensaverApp::chooseScreenSize() {
-    if (options.mode == Preview) {
+    if (options.startedBy == StartedBy::TrialWindow) {
+        const WindowSize size = trialWindowSizeOnThisScreen();
+        drawingSize.set(size.width, size.height);
+    } else if (options.mode == Preview) {
         const auto client = platform::hostClientSize(options.hostWindow);
         if (!client) {
             failToOpenWindow();
@@ -78,7 +82,9 @@ void ScreensaverApp::chooseScreenSize() {
 
 void ScreensaverApp::openWindow() {
     setContextHints();
-    if (options.mode == Preview) {
+    if (options.startedBy == StartedBy::TrialWindow) {
+        window = openTrialWindow({drawingSize.screenWidth, drawingSize.screenHeight});
+    } else if (options.mode == Preview) {
         window = wrapHostWindow(options.hostWindow, nullptr);
     } else {
         window = glfwCreateWindow(drawingSize.screenWidth, drawingSize.screenHeight, "Hollowlight",
@@ -88,7 +94,13 @@ void ScreensaverApp::openWindow() {
         failToOpenWindow();
     }
     glfwSetWindowUserPointer(window, &drawingSize);
-    installCallbacks(window);
+    if (options.startedBy == StartedBy::TrialWindow) {
+        // Only Escape and the close button end a window the user is trying the saver in: the
+        // saver's callbacks, which end at any key or click, are not installed on it.
+        glfwSetWindowSizeCallback(window, onWindowSize);
+    } else {
+        installCallbacks(window);
+    }
     glfwMakeContextCurrent(window);
     setWindowIcon(window);
     loadGlEntryPoints(); // a context older than 3.0 still starts: the status is only informative
@@ -101,5 +113,7 @@ void ScreensaverApp::setInitialGlState() {
     glDisable(GL_LINE_SMOOTH);
     glDisable(GL_POLYGON_SMOOTH);
     glfwSwapInterval(1);
-    glfwSetInputMode(window, GLFW_CURSOR, GLFW_CURSOR_HIDDEN);
+    if (options.startedBy != StartedBy::TrialWindow) {
+        glfwSetInputMode(window, GLFW_CURSOR, GLFW_CURSOR_HIDDEN);
+    }
 }

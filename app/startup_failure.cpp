@@ -1,5 +1,6 @@
 #include "app/startup_failure.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 #define GLFW_INCLUDE_NONE
@@ -8,8 +9,26 @@
 #include "app/exit_status.h"
 #include "platform/message_box.h"
 
+namespace {
+
+bool messagesOnStandardError = false;
+
+} // namespace
+
+void reportMessagesOnStandardError() {
+    messagesOnStandardError = true;
+}
+
+void showMessage(const std::string& text, const char* caption) {
+    if (messagesOnStandardError) {
+        std::fprintf(stderr, "hollowlight: %s\n", text.c_str());
+        return;
+    }
+    platform::showMessageBox(text, caption, platform::MessageIcon::Information);
+}
+
 void showDebugMessage(const std::string& text) {
-    platform::showMessageBox(text, "Debug", platform::MessageIcon::Information);
+    showMessage(text, "Debug");
 }
 
 void failStartup(std::initializer_list<std::string> messages, SceneHost::Windowing windowing) {

@@ -5,11 +5,18 @@
 
 #include "render/scene_host.h"
 
-// Shows a start-up message: a modal box with caption "Debug" and the information icon.
+// From now on, messages go to standard error instead of message boxes.
+void reportMessagesOnStandardError();
+
+// Shows a message: a modal box with this caption and the information icon, or a line on
+// standard error.
+void showMessage(const std::string& text, const char* caption);
+
+// Shows a start-up message with the caption "Debug".
 void showDebugMessage(const std::string& text);
 
-// The one end of a start-up that cannot go on: shows each message as a "Debug" box, releases
-// GLFW when asked, and ends the process with the start-up failure status.
+// The one end of a start-up that cannot go on: shows each message as a "Debug" message,
+// releases GLFW when asked, and ends the process with the start-up failure status.
 [[noreturn]] void failStartup(std::initializer_list<std::string> messages,
                               SceneHost::Windowing windowing);
 

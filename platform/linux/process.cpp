@@ -36,6 +36,7 @@ void endQuietlyOnTerminationRequest() {
     action.sa_handler = endQuietly;
     sigemptyset(&action.sa_mask);
     sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
 }
 
 } // namespace platform

@@ -9,61 +9,86 @@
 
 namespace {
 
-// The window id an argument list selects, or nothing when it is not a hosted-window command
-// line. XSCREENSAVER_WINDOW holds `variable` while the arguments are read.
-std::optional<std::int32_t> hostFor(std::vector<std::string> arguments, const char* variable) {
-    setenv("XSCREENSAVER_WINDOW", variable, 1);
+// What the dashed options of an argument list ask for, as "mode/host/startedBy", "refused", or
+// "none" when there are none. XSCREENSAVER_WINDOW holds `variable` (unset when null) while the
+// arguments are read.
+std::string outcomeOf(std::vector<std::string> arguments, const char* variable) {
+    if (variable) {
+        setenv("XSCREENSAVER_WINDOW", variable, 1);
+    }
     std::vector<char*> argv{const_cast<char*>("hollowlight")};
     for (auto& argument : arguments) {
         argv.push_back(argument.data());
     }
-    const auto options = hostedWindowOptions(static_cast<int>(argv.size()), argv.data());
+    const auto parsed = parseDashOptions(static_cast<int>(argv.size()), argv.data());
     unsetenv("XSCREENSAVER_WINDOW");
-    if (!options) {
-        return std::nullopt;
+    if (!parsed) {
+        return "none";
     }
-    EXPECT_EQ(options->mode, Preview);
-    return options->hostWindow;
+    const auto* options = std::get_if<CommandLineOptions>(&*parsed);
+    if (!options) {
+        EXPECT_FALSE(std::get<std::string>(*parsed).empty());
+        return "refused";
+    }
+    return std::to_string(options->mode) + "/" + std::to_string(options->hostWindow) + "/" +
+           std::to_string(static_cast<int>(options->startedBy));
 }
 
-struct HostCase {
+struct OptionCase {
     std::vector<std::string> arguments;
     const char* variable;
-    std::optional<std::int32_t> host;
+    std::string outcome; // mode/host/startedBy: Preview is 0, FullScreen 1; Host 1, TrialWindow 2
 };
 
-// 0 names no window: the saver then refuses to open one.
-const HostCase kCases[] = {
-    {{}, "", std::nullopt},
-    {{"/p", "5"}, "", std::nullopt},
-    {{"--snapshot", "x.png"}, "", std::nullopt},
-    {{"--window-id", "4194305"}, "", 4194305},
-    {{"--window-id", "0x400001"}, "", 0x400001},
-    {{"-window-id", "0X40000A"}, "", 0x40000A}, // the one-dash spelling, upper-case hex
-    {{"--window-id"}, "", 0},                   // no value
-    {{"--window-id", ""}, "", 0},
-    {{"--window-id", "12abc"}, "", 0},
-    {{"--window-id", "0x"}, "", 0},
-    {{"--window-id", "-5"}, "", 0},
-    {{"--window-id", "+5"}, "", 0},
-    {{"--window-id", " 5"}, "", 0},
-    {{"--window-id", "2147483648"}, "", 0}, // beyond the host field
-    {{"--window-id", "0x100000001"}, "", 0},
-    {{"--root"}, "0x200003", 0x200003},
-    {{"-root"}, "2097155", 2097155},
-    {{"--root"}, "bogus", 0}, // a named window that is no window id is not the root window
-    {{"--root", "--window-id", "7"}, "9", 7}, // the last option wins
-    {{"--window-id", "7", "--root"}, "9", 9},
+const OptionCase kCases[] = {
+    {{}, nullptr, "none"},
+    {{"/p", "5"}, nullptr, "none"},
+    {{"--snapshot", "x.png"}, nullptr, "none"},
+    {{"--window-id", "4194305"}, nullptr, "0/4194305/1"},
+    {{"--window-id", "0x400001"}, nullptr, "0/4194305/1"},
+    {{"-window-id", "0X60000F"}, nullptr, "0/6291471/1"}, // one dash, upper-case hex
+    {{"--window-id", "0x60000f"}, nullptr, "0/6291471/1"},
+    {{"--window-id"}, nullptr, "refused"}, // no value
+    {{"--window-id", ""}, nullptr, "refused"},
+    {{"--window-id", "12abc"}, nullptr, "refused"},
+    {{"--window-id", "0x"}, nullptr, "refused"},
+    {{"--window-id", "0"}, nullptr, "refused"},
+    {{"--window-id", "-5"}, nullptr, "refused"},
+    {{"--window-id", "+5"}, nullptr, "refused"},
+    {{"--window-id", " 5"}, nullptr, "refused"},
+    {{"--window-id", "2147483648"}, nullptr, "refused"}, // beyond the host field
+    {{"--window-id", "0x100000001"}, nullptr, "refused"},
+    {{"--root"}, "0x200003", "0/2097155/1"}, // as XScreenSaver writes it
+    {{"-root"}, "2097155", "0/2097155/1"},   // as xsecurelock writes it
+    {{"--root"}, "bogus", "refused"},        // a named window that is no window id
+    {{"--root"}, "0x20000G", "refused"},
+    {{"--root", "--window-id", "7"}, "9", "0/7/1"}, // the last option wins
+    {{"--window-id", "7", "--root"}, "9", "0/9/1"},
+    {{"--window-id", "bad", "--root"}, "9", "refused"}, // a bad option is not overruled
+    {{"--window"}, nullptr, "1/0/2"},
+    {{"--root", "--window"}, "9", "1/0/2"},
 };
 
-TEST(HostedWindowOptions, ReadTheHostsWindow) {
-    for (const auto& [arguments, variable, host] : kCases) {
+TEST(DashOptions, ReadTheHostsWindowAndTheTrialWindow) {
+    for (const auto& [arguments, variable, outcome] : kCases) {
         std::string described;
         for (const auto& argument : arguments) {
             described += " '" + argument + "'";
         }
-        EXPECT_EQ(hostFor(arguments, variable), host) << described << ", " << variable;
+        EXPECT_EQ(outcomeOf(arguments, variable), outcome)
+            << described << ", XSCREENSAVER_WINDOW=" << (variable ? variable : "(unset)");
     }
+}
+
+// The host keeps the one-saver-per-window rule, and the trial window is the user's: only the
+// preview and the switch-less start are guarded.
+TEST(DashOptions, OnlyScreenSaverSwitchesTakeTheGuard) {
+    EXPECT_TRUE(needsSingleInstanceGuard({Preview, 5, StartedBy::SaverSwitches}));
+    EXPECT_TRUE(needsSingleInstanceGuard({NoSwitch, 0, StartedBy::SaverSwitches}));
+    EXPECT_FALSE(needsSingleInstanceGuard({FullScreen, 0, StartedBy::SaverSwitches}));
+    EXPECT_FALSE(needsSingleInstanceGuard({Configure, 0, StartedBy::SaverSwitches}));
+    EXPECT_FALSE(needsSingleInstanceGuard({Preview, 5, StartedBy::Host}));
+    EXPECT_FALSE(needsSingleInstanceGuard({FullScreen, 0, StartedBy::TrialWindow}));
 }
 
 } // namespace

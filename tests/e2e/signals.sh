@@ -1,0 +1,32 @@
+# SIGTERM (how a host ends its saver) and SIGINT (a terminal's Ctrl+C) end the saver with 0 at
+# once, even in the middle of a slow frame: a whole 3840x2160 screen drawn at full resolution
+# by software OpenGL takes several hundred milliseconds a frame.
+source "$(dirname "$0")/lib.sh"
+
+for number in $(seq 400 440); do
+    [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ] || break
+done
+Xvfb ":$number" -screen 0 3840x2160x24 -nolisten tcp >/dev/null 2>&1 &
+children+=($!)
+export DISPLAY=":$number"
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+
+for signal in TERM INT; do
+    start_saver --root
+    # Past the start and well into the slow full-resolution frames.
+    sleep 4
+    kill -0 "$saver_pid" 2>/dev/null || { fail "SIG$signal: the saver ended before the signal"; continue; }
+    # A saver that ignored the signal would be killed after 5 s and fail the bound below.
+    (sleep 5 && kill -9 "$saver_pid" 2>/dev/null) &
+    watchdog=$!
+    sent=$(date +%s%N)
+    kill -s "$signal" "$saver_pid"
+    wait "$saver_pid"
+    status=$?
+    elapsed_ms=$((($(date +%s%N) - sent) / 1000000))
+    kill "$watchdog" 2>/dev/null
+    echo "SIG$signal in a 3840x2160 frame: status $status after $elapsed_ms ms"
+    [ "$status" = 0 ] || fail "SIG$signal: status $status"
+    [ "$elapsed_ms" -lt 1000 ] || fail "SIG$signal: the saver took $elapsed_ms ms to end"
+done
+finish
