@@ -93,26 +93,13 @@ wait_for_exit 1 "$saver_pid"
 xsetroot -solid black
 settle
 
-# A window id that names no window, or is no window id at all: the saver says it cannot open
-# its window and ends with a failure status (not by a signal).
+# A preview pane that does not exist: the saver says in a message box that it cannot open its
+# window and ends with a failure status (not by a signal). Hosted starts say it on standard
+# error instead (e2e.hosted_modes).
 ended_with_failure() { [[ "$status" =~ ^[0-9]+$ ]] && ((status > 0 && status < 128)); }
 
-nowhere=$(printf '%d' 0x1fffffff)
-while read -r how args; do
-    # shellcheck disable=SC2086
-    start_saver $args
-    wait_for_exit_dismissing_dialogs 20 "$saver_pid"
-    ended_with_failure || fail "$how: status $status"
-    [[ "$dialogs_seen" == *Debug* ]] || fail "$how: no message box"
-    settle
-done <<EOF
-/p-unknown           /p $nowhere
-window-id-unknown    --window-id $nowhere
-window-id-not-a-number --window-id pane
-window-id-missing    --window-id
-EOF
-XSCREENSAVER_WINDOW=bogus start_saver --root
+start_saver /p "$(printf '%d' 0x1fffffff)"
 wait_for_exit_dismissing_dialogs 20 "$saver_pid"
-ended_with_failure || fail "bogus XSCREENSAVER_WINDOW: status $status"
-[[ "$dialogs_seen" == *Debug* ]] || fail "bogus XSCREENSAVER_WINDOW: no message box"
+ended_with_failure || fail "/p of no window: status $status"
+[[ "$dialogs_seen" == *Debug* ]] || fail "/p of no window: no message box"
 finish

@@ -1,17 +1,19 @@
-# While a preview runs, a second preview, by either spelling, exits at once with status 0 and
-# leaves the first one drawing.
+# While a preview runs, a second preview exits at once with status 0 and leaves the first one
+# drawing. A host's saver in the same window is not guarded: hosts keep that rule themselves.
 source "$(dirname "$0")/preview_lib.sh"
 
 start_owner || finish
 start_saver /p "$pane"
 first=$saver_pid
 wait_for_pane_drawn || fail "the first preview did not draw"
-for args in "/p $pane" "--window-id $pane"; do
-    # shellcheck disable=SC2086
-    start_saver $args
-    wait_for_exit 3 "$saver_pid"
-    [ "$status" = 0 ] || fail "second preview ($args): status $status"
-done
+start_saver /p "$pane"
+wait_for_exit 3 "$saver_pid"
+[ "$status" = 0 ] || fail "second preview: status $status"
+start_saver --window-id "$pane"
+hosted=$saver_pid
+wait_for_exit 2 "$hosted"
+[ "$status" = running ] || fail "a hosted saver beside the preview: status $status"
+kill "$hosted" 2>/dev/null
 kill -0 "$first" 2>/dev/null || fail "the first preview ended"
 kill -USR1 "$owner_pid"
 wait_for_exit 1 "$first"
