@@ -1,7 +1,7 @@
 # The Debian package: its control fields, exactly the files it should hold with their
 # modes, and that what it installs works once unpacked (the program, the manual page, the
 # desktop entry, the changelog).
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/deb_lib.sh"
 
 field() { dpkg-deb -f "$deb" "$1"; }
 

@@ -1,6 +1,6 @@
 # Debian's own checker of packages: its whole report is shown (information tags too), and an
 # error fails the test.
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/deb_lib.sh"
 
 echo "lintian $(lintian --version | awk '{print $2}') on $(basename "$deb"):"
 lintian --display-info --pedantic --fail-on error "$deb" >"$scratch/lintian.out" 2>&1

@@ -20,13 +20,3 @@ finish() {
     fi
     echo "all checks passed"
 }
-
-deb="$dist/hollowlight_${version}_$(dpkg --print-architecture).deb"
-if [ ! -f "$deb" ]; then
-    echo "FAIL: no package $deb (scripts/package builds it)"
-    exit 1
-fi
-
-# The package's files, unpacked into a scratch root.
-root="$scratch/root"
-dpkg-deb -x "$deb" "$root" || fail "dpkg-deb -x could not unpack $deb"

@@ -2,7 +2,7 @@
 # XScreenSaver documents (xscreensaver-settings.xsd, written from that documentation) and
 # says what XScreenSaver needs to start this saver. The schema itself is checked both ways:
 # it accepts every description the installed XScreenSaver ships, and refuses faulty ones.
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/deb_lib.sh"
 
 schema="$(dirname "$0")/xscreensaver-settings.xsd"
 xml="$root/usr/share/xscreensaver/config/hollowlight.xml"
