@@ -3,23 +3,10 @@
 # its client position in the client area that the frame leaves. Wine is told to draw the frame
 # itself, so that the window's X geometry is its whole rectangle; both settings are put back.
 source "$(dirname "$0")/wine_lib.sh"
+source "$(dirname "$0")/registry.sh"
 
 desktop_key='HKCU\Control Panel\Desktop'
 x11_key='HKCU\Software\Wine\X11 Driver'
-
-# registry_value KEY NAME: the value's data as `wine reg query` prints it, nothing when unset.
-registry_value() {
-    wine reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' | awk -v name="$2" '$1 == name { print $3 }'
-}
-
-# set_registry_value KEY NAME TYPE DATA: sets the value, or deletes it when DATA is empty.
-set_registry_value() {
-    if [ -n "$4" ]; then
-        wine reg add "$1" /v "$2" /t "$3" /d "$4" /f >/dev/null 2>&1
-    else
-        wine reg delete "$1" /v "$2" /f >/dev/null 2>&1
-    fi
-}
 
 saved_dpi=$(registry_value "$desktop_key" LogPixels)
 saved_decorated=$(registry_value "$x11_key" Decorated)
