@@ -55,7 +55,7 @@ VIAddVersionKey LegalCopyright "Copyright (C) ${PUBLISHER}"
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
 !define MUI_FINISHPAGE_RUN
-!define MUI_FINISHPAGE_RUN_TEXT "Open the screen saver settings with ${PRODUCT} selected"
+!define MUI_FINISHPAGE_RUN_TEXT "Show ${PRODUCT} in the screen saver settings"
 !define MUI_FINISHPAGE_RUN_FUNCTION OpenScreenSaverSettings
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH

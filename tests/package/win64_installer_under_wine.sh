@@ -3,13 +3,17 @@
 # system32 and registers the uninstaller, the saver runs from there (/c shows the About window),
 # and the uninstaller with /S takes everything away again. It clears the user's screen saver
 # when that names the removed file in any spelling, and leaves another saver chosen alone.
-# Runs on the X server named by DISPLAY.
+# Installed interactively, the last page's Finish asks the screen-saver settings to select the
+# installed saver; Wine has no such settings, so the Windows build's desk_cpl_recorder stands in
+# for them and records what it is asked. Runs on the X server named by DISPLAY.
 source "$(dirname "$0")/windows_lib.sh"
 source "$(dirname "$0")/../windows/registry.sh"
 
 [ -n "${DISPLAY:-}" ] || { echo "FAIL: no X server for Wine (DISPLAY is not set)"; exit 1; }
 installer=$(installer_of 64)
 shipped_scr=$(shipped_scr_of 64)
+desk_cpl="${build_of[64]}/tests/windows/desk.cpl"
+[ -f "$desk_cpl" ] || { echo "FAIL: no $desk_cpl (scripts/test-windows builds it)"; exit 1; }
 export WINEPREFIX="$PWD/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 drive_c="$WINEPREFIX/drive_c"
 installed_scr="$drive_c/windows/system32/Hollowlight.scr"
@@ -21,6 +25,7 @@ wineserver -k 2>/dev/null
 rm -rf "$WINEPREFIX"
 wineboot -i </dev/null >/dev/null 2>&1
 wineserver -w
+cp "$desk_cpl" "$drive_c/windows/system32/desk.cpl"
 
 # The prefix as the checks see it: its files (the user's Temp folder aside, where an NSIS
 # uninstaller leaves the empty folder its running copy worked from) and its registry.
@@ -58,15 +63,55 @@ EOF
         fail "Uninstall key: EstimatedSize is \"$size\", less than the saver's size"
 }
 
+# wait_for_window NAME-PATTERN: prints the id of the first visible window whose name matches,
+# waiting up to 30 seconds; nothing when there is none.
+wait_for_window() {
+    local window
+    for _ in $(seq 300); do
+        window=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1)
+        [ -n "$window" ] && { echo "$window"; return; }
+        sleep 0.1
+    done
+}
+
+# Without /S, with the offer on the last page taken: Return presses the page's Finish button,
+# once the installation has written its Uninstall key (Return is ignored while it installs).
+install_interactively() {
+    local record="$scratch/desk_cpl.txt" setup window
+    HOLLOWLIGHT_DESK_CPL_RECORD=$(winepath -w "$record") wine "$installer" &
+    setup=$!
+    window=$(wait_for_window '^Hollowlight Setup')
+    if [ -z "$window" ]; then
+        fail "the installer shows no window without /S"
+        kill "$setup"
+        return
+    fi
+    for _ in $(seq 300); do
+        wine reg query "$uninstall_key" >/dev/null 2>&1 && break
+        sleep 0.1
+    done
+    for _ in $(seq 30); do
+        kill -0 "$setup" 2>/dev/null || break
+        xdotool windowfocus --sync "$window" key Return 2>/dev/null
+        sleep 1
+    done
+    wait "$setup" || fail "the installer without /S: status $?"
+    # The settings are started and not waited for.
+    for _ in $(seq 100); do
+        [ -s "$record" ] && break
+        sleep 0.1
+    done
+    local asked
+    asked=$(cat "$record" 2>/dev/null)
+    [ "$asked" = 'C:\windows\system32\Hollowlight.scr' ] ||
+        fail "Finish asked the screen-saver settings to select \"$asked\", not the installed saver"
+}
+
 # The installed saver shows its About window, and Alt+F4 ends it with status 0.
 check_installed_saver_runs() {
     wine 'C:\windows\system32\Hollowlight.scr' /c >/dev/null 2>&1 &
-    local saver=$! window=""
-    for _ in $(seq 300); do
-        window=$(xdotool search --onlyvisible --name '^About$' 2>/dev/null | head -n1)
-        [ -n "$window" ] && break
-        sleep 0.1
-    done
+    local saver=$! window
+    window=$(wait_for_window '^About$')
     if [ -z "$window" ]; then
         fail "the installed saver shows no About window with /c"
         kill "$saver"
@@ -103,7 +148,7 @@ chosen=$(registry_value "$desktop_key" SCRNSAVE.EXE)
 [ "$chosen" = 'C:\windows\system32\Other.scr' ] ||
     fail "another saver chosen was changed to \"$chosen\" by the uninstaller"
 
-install
+install_interactively
 check_installed
 uninstall 'C:\WINDOWS\SYSTEM32\HOLLOWLIGHT.SCR'
 check_uninstalled
