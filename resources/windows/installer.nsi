@@ -69,7 +69,7 @@ VIAddVersionKey LegalCopyright "Copyright (C) ${PUBLISHER}"
 !macro SaverPath un
     Function ${un}SaverPath
         !if ${BITS} == 32
-            ${If} ${RunningX64}
+            ${If} ${IsWow64}
                 Push "$WINDIR\SysWOW64\${SCR_NAME}"
                 Return
             ${EndIf}
@@ -79,16 +79,6 @@ VIAddVersionKey LegalCopyright "Copyright (C) ${PUBLISHER}"
 !macroend
 !insertmacro SaverPath ""
 !insertmacro SaverPath "un."
-
-Function .onInit
-    !if ${BITS} == 64
-        ${IfNot} ${RunningX64}
-            MessageBox MB_OK|MB_ICONSTOP "This installer is for 64-bit Windows. Use the 32-bit \
-                installer on this system." /SD IDOK
-            Abort
-        ${EndIf}
-    !endif
-FunctionEnd
 
 Section "${PRODUCT}"
     SetOutPath "$SYSDIR"

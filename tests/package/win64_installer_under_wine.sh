@@ -90,10 +90,10 @@ install_interactively() {
         wine reg query "$uninstall_key" >/dev/null 2>&1 && break
         sleep 0.1
     done
-    for _ in $(seq 30); do
+    for _ in $(seq 100); do
         kill -0 "$setup" 2>/dev/null || break
         xdotool windowfocus --sync "$window" key Return 2>/dev/null
-        sleep 1
+        sleep 0.3
     done
     wait "$setup" || fail "the installer without /S: status $?"
     # The settings are started and not waited for.
