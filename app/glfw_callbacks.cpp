@@ -6,16 +6,16 @@
 #include <GLFW/glfw3.h>
 
 #include "app/exit_status.h"
+#include "app/saver_windows.h"
 #include "app/startup_failure.h"
-#include "render/drawing_size.h"
 
 void onGlfwError(int, const char* description) {
     showMessage(description, "Error");
 }
 
-// Each window carries the drawing size of the scene that draws for it.
+// Each window's record carries the drawing size of the scene that draws for it.
 void onWindowSize(GLFWwindow* window, int width, int height) {
-    static_cast<DrawingSize*>(glfwGetWindowUserPointer(window))->set(width, height);
+    static_cast<SaverWindow*>(glfwGetWindowUserPointer(window))->size.set(width, height);
 }
 
 void onKey(GLFWwindow*, int, int, int, int) {

@@ -4,7 +4,7 @@ struct GLFWwindow;
 
 // The callbacks the saver installs in every mode. Any key or mouse button ends the process at
 // once with status 0; moving the mouse or turning the wheel does not. A window's user pointer is
-// its DrawingSize, which the size callback keeps up to date.
+// its SaverWindow, whose drawing size the size callback keeps up to date.
 void onGlfwError(int code, const char* description);
 void onWindowSize(GLFWwindow* window, int width, int height);
 void onKey(GLFWwindow* window, int key, int scancode, int action, int modifiers);

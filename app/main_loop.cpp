@@ -1,43 +1,29 @@
 #include "app/screensaver_app.h"
 
+#include <cstdio>
+
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>
 
+#include "app/frame_loop.h"
+#include "app/frame_report.h"
+#include "app/glfw_wrap/glfw_window_wrap.h"
+#include "platform/display_power.h"
 #include "platform/host_window.h"
-#include "render/scene.h"
 
-// Each iteration draws, swaps, polls, then tests the ends: a close request or Escape seen in one
-// iteration lets no further frame be drawn. Key and mouse-button events end the process from
-// inside glfwPollEvents.
+// Key and mouse-button events end the process from inside the loop's event handling; Escape,
+// a close request or a lost preview host end the loop.
 void ScreensaverApp::runMainLoop() {
-    setUpScene(sceneHost_, drawingSize);
-    bool keepRunning = true;
-    while (keepRunning) {
-        advanceFrame();
-        glfwSwapBuffers(window);
-        glfwPollEvents();
-        if (glfwGetKey(window, GLFW_KEY_ESCAPE) != GLFW_RELEASE) {
-            keepRunning = false;
-        }
-        if (glfwWindowShouldClose(window)) {
-            keepRunning = false;
-        }
-        if (options.mode == Preview && !hostStillEnabled()) {
-            return;
-        }
-    }
+    windows_.setUpScenes();
+    const auto display = platform::systemDisplayState(glfwDisplayConnection());
+    FrameReport report = FrameReport::fromEnvironment(stderr);
+    FrameLoop loop(
+        windows_, *display, [this] { return static_cast<double>(sceneHost_.clockSeconds()); },
+        report);
+    loop.run();
     // A host that is still there gets its window back as it was: the wrapped window is released,
     // which removes everything the saver put on it.
-    if (options.mode == Preview) {
+    if (options.mode == Preview && platform::isHostWindowEnabled(options.hostWindow)) {
         glfwTerminate();
     }
-}
-
-void ScreensaverApp::advanceFrame() {
-    sceneState().time = sceneHost_.clockSeconds();
-    drawFrame();
-}
-
-bool ScreensaverApp::hostStillEnabled() const {
-    return platform::isHostWindowEnabled(options.hostWindow);
 }

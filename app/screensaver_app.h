@@ -1,33 +1,26 @@
 #pragma once
 
 #include "app/command_line.h"
+#include "app/saver_windows.h"
 #include "app/startup_failure.h"
-#include "render/drawing_size.h"
 
-struct GLFWwindow;
-
-// Owns the saver's window. Construction does all of the start-up before the scene: GLFW, the
-// drawing size, the window with its context, callbacks and icon, the OpenGL entry points and
-// the fixed GL state. It returns with the context current, or ends the process.
+// Owns the saver's windows. Construction does all of the start-up before the scenes: GLFW, then
+// a window on every monitor (or the one inside a host), each with its context, callbacks,
+// icon and fixed GL state, and the OpenGL entry points. It returns with the windows open, or
+// ends the process.
 class ScreensaverApp {
   public:
     explicit ScreensaverApp(const CommandLineOptions& options);
 
-    // Sets the scene up, then draws frames until something ends the saver.
+    // Sets the scenes up, then draws frames until something ends the saver.
     void runMainLoop();
 
-    GLFWwindow* window = nullptr;
     const CommandLineOptions& options;
-    // The window's drawing size, written at start-up and by the size callback, read by the scene.
-    DrawingSize drawingSize;
 
   private:
     void initGlfw();
-    void chooseScreenSize();
     void openWindow();
-    void setInitialGlState();
-    void advanceFrame();
-    bool hostStillEnabled() const;
 
     GlfwSceneHost sceneHost_;
+    SaverWindows windows_;
 };

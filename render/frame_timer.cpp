@@ -18,3 +18,7 @@ void FrameTimer::tick() {
     // The next interval starts from a fresh reading, taken after the statistics are updated.
     intervalStart_ = clock_();
 }
+
+void FrameTimer::restart() {
+    *this = FrameTimer(std::move(clock_));
+}

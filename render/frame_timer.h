@@ -12,6 +12,8 @@ class FrameTimer {
     explicit FrameTimer(Clock clock);
 
     void tick();
+    // Forgets every interval: the next tick starts measuring afresh.
+    void restart();
     std::int32_t count() const { return count_; }
     float averageMs() const { return averageMs_; }
     float lastMs() const { return lastMs_; }

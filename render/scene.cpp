@@ -196,26 +196,13 @@ void Scene::drawStretchPass() {
     drawStretch(size_);
 }
 
+void Scene::restartResolutionMeasurement() {
+    if (!decided_) {
+        frameTimer_.restart();
+    }
+}
+
 void Scene::forceResolution(Resolution resolution) {
     resolution_ = resolution;
     decided_ = true;
-}
-
-namespace {
-
-Scene* processScene = nullptr;
-
-} // namespace
-
-Scene& setUpScene(const SceneHost& host, const DrawingSize& size) {
-    processScene = new Scene(host, size);
-    return *processScene;
-}
-
-void drawFrame() {
-    processScene->draw();
-}
-
-SceneState& sceneState() {
-    return processScene->state();
 }

@@ -52,6 +52,10 @@ class Scene {
     // The record that the frame clock writes the time into.
     SceneState& state() { return state_; }
 
+    // Measures the first frame periods again from the next frame, unless the resolution is
+    // already chosen: time in which no frame could be drawn (a blanked display) is no period.
+    void restartResolutionMeasurement();
+
     // Fixes the resolution instead of measuring it (snapshots and tests).
     void forceResolution(Resolution resolution);
     Resolution resolution() const { return resolution_; }
@@ -96,9 +100,3 @@ class Scene {
     bool decided_ = false;
     GLuint presentationFramebuffer_ = 0;
 };
-
-// The scene of a process that draws one window: made once with the context current, then
-// drawn frame after frame. It lives until the process ends.
-Scene& setUpScene(const SceneHost& host, const DrawingSize& size);
-void drawFrame();
-SceneState& sceneState();

@@ -257,6 +257,12 @@ static _GLFWwindow* wrapChildOfHost(HWND host, const _GLFWwndconfig* wndconfig,
 //////                        Hollowlight API                       //////
 //////////////////////////////////////////////////////////////////////////
 
+void* glfwDisplayConnection(void) {
+    return NULL;
+}
+
+void tolerateDisplayErrors(void) {}
+
 GLFWwindow* wrapHostWindow(intptr_t handle, GLFWwindow* share) {
     _GLFWfbconfig fbconfig;
     _GLFWctxconfig ctxconfig;

@@ -51,10 +51,11 @@ static VisualID hostVisual = None;
 static PFNGLXGETFBCONFIGSPROC getAllFBConfigs = NULL;
 
 // A host window belongs to another client, which may destroy it between any
-// two of our requests, and Xlib's default error handler ends the process.
-// Errors on GLFW's connection are therefore dropped once a host has been
-// wrapped; GLFW still sees the errors it waits for, as its error trap is
-// installed over this handler and puts it back afterwards
+// two of our requests, and a monitor may be unplugged while GLFW asks about
+// its output; Xlib's default error handler ends the process.  Errors on
+// GLFW's connection are therefore dropped once a host has been wrapped or
+// monitors are being watched; GLFW still sees the errors it waits for, as
+// its error trap is installed over this handler and puts it back afterwards
 //
 static int ignoreErrorsOfGLFW(Display* display, XErrorEvent* event) {
     if (display == _glfw.x11.display)
@@ -63,7 +64,7 @@ static int ignoreErrorsOfGLFW(Display* display, XErrorEvent* event) {
     return previousErrorHandler(display, event);
 }
 
-static void tolerateVanishingHosts(void) {
+void tolerateDisplayErrors(void) {
     if (previousErrorHandler)
         return;
 
@@ -421,6 +422,10 @@ static GLFWbool createHostContext(_GLFWwindow* window, const _GLFWctxconfig* ctx
 //////                        Hollowlight API                       //////
 //////////////////////////////////////////////////////////////////////////
 
+void* glfwDisplayConnection(void) {
+    return _glfw.initialized ? _glfw.x11.display : NULL;
+}
+
 GLFWwindow* wrapHostWindow(intptr_t handle, GLFWwindow* share) {
     _GLFWfbconfig fbconfig;
     _GLFWctxconfig ctxconfig;
@@ -433,7 +438,7 @@ GLFWwindow* wrapHostWindow(intptr_t handle, GLFWwindow* share) {
     if (!hlwrapCopyHints(share, &wndconfig, &ctxconfig, &fbconfig))
         return NULL;
 
-    tolerateVanishingHosts();
+    tolerateDisplayErrors();
 
     if (!checkHost(handle, &ctxconfig, &attribs))
         return NULL;

@@ -1,0 +1,34 @@
+#include "app/frame_report.h"
+
+#include <cstdlib>
+
+namespace {
+
+constexpr double kReportIntervalSeconds = 1.0;
+
+} // namespace
+
+FrameReport FrameReport::fromEnvironment(std::FILE* out) {
+    const char* asked = std::getenv("HOLLOWLIGHT_REPORT_FRAMES");
+    return FrameReport(asked != nullptr && asked[0] != '\0', out);
+}
+
+void FrameReport::writeIfDue(double now, const std::vector<long>& frameCounts) {
+    if (!enabled_ || (lastWritten_ && now - *lastWritten_ < kReportIntervalSeconds)) {
+        return;
+    }
+    lastWritten_ = now;
+    const std::string text = line(now, frameCounts) + "\n";
+    std::fputs(text.c_str(), out_);
+    std::fflush(out_);
+}
+
+std::string FrameReport::line(double now, const std::vector<long>& frameCounts) {
+    char clock[32];
+    std::snprintf(clock, sizeof clock, "%.3f", now);
+    std::string text = std::string("frames ") + clock;
+    for (const long count : frameCounts) {
+        text += ' ' + std::to_string(count);
+    }
+    return text;
+}

@@ -1,0 +1,298 @@
+#include "app/saver_windows.h"
+
+#include <algorithm>
+#include <limits>
+
+#define GLFW_INCLUDE_NONE
+#include <GLFW/glfw3.h>
+
+#include "app/glfw_callbacks.h"
+#include "app/glfw_wrap/glfw_window_wrap.h"
+#include "app/startup_failure.h"
+#include "app/trial_window.h"
+#include "app/window_icon.h"
+#include "platform/host_window.h"
+#include "platform/system_version.h"
+#include "render/gl.h"
+#include "render/gl_entry_points.h"
+
+namespace {
+
+// A monitor that reports no refresh rate (a virtual X server's) counts as 60 Hz.
+constexpr int kAssumedRefreshRate = 60;
+
+// Marks a monitor on which no window could be opened, so that it is not tried again each frame.
+char uncoveredMonitor;
+
+void setContextHints() {
+    glfwDefaultWindowHints();
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 2);
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
+    glfwWindowHint(GLFW_CONTEXT_ROBUSTNESS, GLFW_LOSE_CONTEXT_ON_RESET);
+    glfwWindowHint(GLFW_SAMPLES, 0);
+    glfwWindowHint(GLFW_STEREO, GLFW_FALSE);
+}
+
+// With one full-screen window per monitor, a window that iconified itself on losing the focus
+// would show the desktop as soon as its neighbour took the focus. The refresh rate of the
+// monitor's current mode keeps GLFW from switching to a faster mode of the same size.
+void setFullScreenHints(const GLFWvidmode& mode) {
+    setContextHints();
+    glfwWindowHint(GLFW_AUTO_ICONIFY, GLFW_FALSE);
+    glfwWindowHint(GLFW_REFRESH_RATE, mode.refreshRate);
+}
+
+void installCallbacks(GLFWwindow* window) {
+    glfwSetWindowSizeCallback(window, onWindowSize);
+    glfwSetKeyCallback(window, onKey);
+    glfwSetMouseButtonCallback(window, onMouseButton);
+    glfwSetCursorPosCallback(window, onCursorPos);
+    glfwSetScrollCallback(window, onScroll);
+}
+
+// GLFW takes a monitor again when a full-screen window comes back from iconified (X11: on the
+// window-state change; Win32: in WM_SIZE, after this callback has run): the settings go back
+// after the events have been handled.
+void onWindowIconify(GLFWwindow* window, int iconified) {
+    if (!iconified) {
+        static_cast<SaverWindow*>(glfwGetWindowUserPointer(window))->restoredFromIconified = true;
+    }
+}
+
+// GLFW has made the window of an unplugged monitor an ordinary one and frees the monitor after
+// this callback; the window is closed once the events have been handled.
+void onMonitor(GLFWmonitor* monitor, int event) {
+    void* owner = glfwGetMonitorUserPointer(monitor);
+    if (event == GLFW_DISCONNECTED && owner && owner != &uncoveredMonitor) {
+        auto* window = static_cast<SaverWindow*>(owner);
+        window->monitorGone = true;
+        window->monitor = nullptr;
+    }
+}
+
+double refreshPeriod(GLFWmonitor* monitor) {
+    const GLFWvidmode* mode = monitor ? glfwGetVideoMode(monitor) : nullptr;
+    const int rate = mode && mode->refreshRate > 0 ? mode->refreshRate : kAssumedRefreshRate;
+    return 1.0 / rate;
+}
+
+// Each context gets the state that never changes afterwards. Only the first window's swap
+// waits for the vertical retrace: every window is drawn in each step of the loop, so a wait in
+// each swap would show every monitor at a fraction of the display's rate.
+void setInitialGlState(bool first) {
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);
+    glDisable(GL_MULTISAMPLE);
+    glDisable(GL_LINE_SMOOTH);
+    glDisable(GL_POLYGON_SMOOTH);
+    glfwSwapInterval(first ? 1 : 0);
+}
+
+} // namespace
+
+[[noreturn]] void failToOpenWindow() {
+    failStartup({"Failed to open window"}, SceneHost::Windowing::Released);
+}
+
+SaverWindows::SaverWindows(const CommandLineOptions& options, const SceneHost& sceneHost)
+    : options_(options), sceneHost_(sceneHost) {}
+
+// The user's settings are read before any window takes a monitor, and put back right after
+// each one has: nothing depends on clean-up at the end, which the saver never reaches on most
+// of its ends.
+void SaverWindows::coverEveryMonitor() {
+    tolerateDisplayErrors();
+    userSettings_ = platform::readUserDisplaySettings(glfwDisplayConnection());
+    glfwSetMonitorCallback(onMonitor);
+    GLFWmonitor* primary = glfwGetPrimaryMonitor();
+    if (!primary || !openFullScreenWindow(primary)) {
+        failToOpenWindow();
+    }
+    followMonitors();
+}
+
+void SaverWindows::wrapHost(platform::NativeWindowId host, platform::ClientSize size) {
+    setContextHints();
+    GLFWwindow* window = wrapHostWindow(host, nullptr);
+    if (!window) {
+        failToOpenWindow();
+    }
+    adopt(window, nullptr, size.width, size.height);
+}
+
+void SaverWindows::openTrialWindow() {
+    setContextHints();
+    const WindowSize size = trialWindowSizeOnThisScreen();
+    GLFWwindow* window = ::openTrialWindow(size);
+    if (!window) {
+        failToOpenWindow();
+    }
+    adopt(window, nullptr, size.width, size.height, Kind::Trial);
+}
+
+// From Windows Vista on (and on every other system) a window takes its monitor's current
+// mode; older Windows runs the saver in an 800 x 600 mode.
+SaverWindow* SaverWindows::openFullScreenWindow(GLFWmonitor* monitor) {
+    const GLFWvidmode* mode = glfwGetVideoMode(monitor);
+    if (!mode) {
+        return nullptr;
+    }
+    const bool currentMode = platform::systemVersionNumber() >= 60;
+    const int width = currentMode ? mode->width : 800;
+    const int height = currentMode ? mode->height : 600;
+    setFullScreenHints(*mode);
+    GLFWwindow* window = glfwCreateWindow(width, height, "Hollowlight", monitor, nullptr);
+    userSettings_->putBack();
+    if (!window) {
+        return nullptr;
+    }
+    return &adopt(window, monitor, width, height);
+}
+
+// The OpenGL entry-point table is process-wide and loaded once, in the first window's context:
+// GLX entry points do not depend on the context, and on WGL one driver gives the same entry
+// points to every context of one pixel format, which all the saver's windows share.
+SaverWindow& SaverWindows::adopt(GLFWwindow* window, GLFWmonitor* monitor, int width, int height) {
+    const bool first = windows_.empty();
+    auto record = std::make_unique<SaverWindow>();
+    record->handle = window;
+    record->monitor = monitor;
+    record->size.set(width, height);
+    record->framePeriod = refreshPeriod(monitor ? monitor : glfwGetPrimaryMonitor());
+    glfwSetWindowUserPointer(window, record.get());
+    if (monitor) {
+        glfwSetMonitorUserPointer(monitor, record.get());
+    }
+    if (kind == Kind::Trial) {
+        // Only Escape and the close button end a window the user is trying the saver in: the
+        // saver's callbacks, which end at any key or click, are not installed on it.
+        glfwSetWindowSizeCallback(window, onWindowSize);
+    } else {
+        installCallbacks(window);
+        glfwSetWindowIconifyCallback(window, onWindowIconify);
+    }
+    glfwMakeContextCurrent(window);
+    setWindowIcon(window);
+    if (first) {
+        loadGlEntryPoints(); // a context older than 3.0 still starts: the status is informative
+    }
+    setInitialGlState(first);
+    if (kind == Kind::Saver) {
+        glfwSetInputMode(window, GLFW_CURSOR, GLFW_CURSOR_HIDDEN);
+    }
+    windows_.push_back(std::move(record));
+    if (scenesSetUp_) {
+        setUpScene(*windows_.back());
+    }
+    return *windows_.back();
+}
+
+void SaverWindows::setUpScenes() {
+    for (const auto& window : windows_) {
+        setUpScene(*window);
+    }
+    scenesSetUp_ = true;
+}
+
+void SaverWindows::setUpScene(SaverWindow& window) {
+    glfwMakeContextCurrent(window.handle);
+    window.scene = std::make_unique<Scene>(sceneHost_, window.size);
+}
+
+void SaverWindows::drawDueFrames(double now) {
+    for (const auto& window : windows_) {
+        if (now >= window->nextFrameDue) {
+            drawFrame(*window, now);
+        }
+    }
+}
+
+void SaverWindows::drawFrame(SaverWindow& window, double now) {
+    glfwMakeContextCurrent(window.handle);
+    window.scene->state().time = sceneHost_.clockSeconds();
+    window.scene->draw();
+    glfwSwapBuffers(window.handle);
+    ++window.frames;
+    window.nextFrameDue = now + window.framePeriod;
+}
+
+double SaverWindows::nextFrameDue() const {
+    double due = std::numeric_limits<double>::infinity();
+    for (const auto& window : windows_) {
+        due = std::min(due, window->nextFrameDue);
+    }
+    return due;
+}
+
+void SaverWindows::handleEvents(double seconds) {
+    if (seconds > 0.0) {
+        glfwWaitEventsTimeout(seconds);
+    } else {
+        glfwPollEvents();
+    }
+    putSettingsBackAfterRestore();
+    if (userSettings_) {
+        followMonitors();
+    }
+}
+
+void SaverWindows::putSettingsBackAfterRestore() {
+    bool restored = false;
+    for (const auto& window : windows_) {
+        restored = restored || window->restoredFromIconified;
+        window->restoredFromIconified = false;
+    }
+    if (restored && userSettings_) {
+        userSettings_->putBack();
+    }
+}
+
+// Windows of monitors that have gone are closed; every monitor without a window gets one.
+void SaverWindows::followMonitors() {
+    for (const auto& window : windows_) {
+        if (window->monitorGone) {
+            closeWindow(*window);
+        }
+    }
+    std::erase_if(windows_, [](const auto& window) { return window->monitorGone; });
+    int count = 0;
+    GLFWmonitor** monitors = glfwGetMonitors(&count);
+    for (int i = 0; i < count; ++i) {
+        if (!glfwGetMonitorUserPointer(monitors[i]) && !openFullScreenWindow(monitors[i])) {
+            glfwSetMonitorUserPointer(monitors[i], &uncoveredMonitor);
+        }
+    }
+}
+
+// The scene frees its GL objects in its own context.
+void SaverWindows::closeWindow(SaverWindow& window) {
+    glfwMakeContextCurrent(window.handle);
+    window.scene.reset();
+    glfwDestroyWindow(window.handle);
+}
+
+bool SaverWindows::endRequested() const {
+    for (const auto& window : windows_) {
+        if (glfwGetKey(window->handle, GLFW_KEY_ESCAPE) != GLFW_RELEASE ||
+            glfwWindowShouldClose(window->handle)) {
+            return true;
+        }
+    }
+    return options_.mode == Preview && !platform::isHostWindowEnabled(options_.hostWindow);
+}
+
+void SaverWindows::restartMeasurements() {
+    for (const auto& window : windows_) {
+        if (window->scene) {
+            window->scene->restartResolutionMeasurement();
+        }
+    }
+}
+
+std::vector<long> SaverWindows::frameCounts() const {
+    std::vector<long> counts;
+    for (const auto& window : windows_) {
+        counts.push_back(window->frames);
+    }
+    return counts;
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "app/command_line.h"
+#include "app/frame_loop.h"
+#include "platform/display_power.h"
+#include "platform/host_window.h"
+#include "render/drawing_size.h"
+#include "render/scene.h"
+
+struct GLFWwindow;
+struct GLFWmonitor;
+
+// One window of the saver and what draws in it. A GLFW window's user pointer is its record.
+struct SaverWindow {
+    GLFWwindow* handle = nullptr;
+    // The monitor a full-screen window covers; null for a window inside a host.
+    GLFWmonitor* monitor = nullptr;
+    DrawingSize size;
+    std::unique_ptr<Scene> scene;
+    double framePeriod = 0.0; // seconds: one refresh of the window's monitor
+    double nextFrameDue = 0.0;
+    long frames = 0;
+    bool monitorGone = false;
+    bool restoredFromIconified = false;
+};
+
+// The saver's windows: one on every monitor in the full-screen modes, kept in step with the
+// monitors as they come and go, or the one window inside a host. Each has its own OpenGL
+// context and scene; the first window is the primary monitor's (or the host's).
+class SaverWindows final : public FrameLoopWindows {
+  public:
+    SaverWindows(const CommandLineOptions& options, const SceneHost& sceneHost);
+
+    // A full-screen window on every monitor, the primary's first. Ends the process when the
+    // primary monitor's window cannot be opened.
+    void coverEveryMonitor();
+    // The one window inside a host of that client size. Ends the process when it cannot be
+    // made.
+    void wrapHost(platform::NativeWindowId host, platform::ClientSize size);
+    // The ordinary window on the desktop that --window asks for. Ends the process when it
+    // cannot be opened.
+    void openTrialWindow();
+
+    // Makes every window's scene (each in its own context).
+    void setUpScenes();
+
+    void drawDueFrames(double now) override;
+    double nextFrameDue() const override;
+    void handleEvents(double seconds) override;
+    bool endRequested() const override;
+    void restartMeasurements() override;
+    std::vector<long> frameCounts() const override;
+
+  private:
+    SaverWindow* openFullScreenWindow(GLFWmonitor* monitor);
+    // Only a trial window keeps its cursor and ignores keys and buttons.
+    enum class Kind { Saver, Trial };
+    SaverWindow& adopt(GLFWwindow* window, GLFWmonitor* monitor, int width, int height,
+                       Kind kind = Kind::Saver);
+    void setUpScene(SaverWindow& window);
+    void drawFrame(SaverWindow& window, double now);
+    void followMonitors();
+    void closeWindow(SaverWindow& window);
+    void putSettingsBackAfterRestore();
+
+    const CommandLineOptions& options_;
+    const SceneHost& sceneHost_;
+    std::unique_ptr<platform::UserDisplaySettings> userSettings_;
+    std::vector<std::unique_ptr<SaverWindow>> windows_;
+    bool scenesSetUp_ = false;
+};
+
+// The start-up failure when a window cannot be opened: "Failed to open window", GLFW released.
+[[noreturn]] void failToOpenWindow();
