@@ -42,8 +42,16 @@ void setFullScreenHints(const GLFWvidmode& mode) {
     glfwWindowHint(GLFW_REFRESH_RATE, mode.refreshRate);
 }
 
-void installCallbacks(GLFWwindow* window) {
+void onWindowIconify(GLFWwindow* window, int iconified);
+
+// Only Escape and the close button end a window the user is trying the saver in: the saver's
+// callbacks, which end at any key or click, are not installed on it.
+void installCallbacks(GLFWwindow* window, bool trial) {
     glfwSetWindowSizeCallback(window, onWindowSize);
+    if (trial) {
+        return;
+    }
+    glfwSetWindowIconifyCallback(window, onWindowIconify);
     glfwSetKeyCallback(window, onKey);
     glfwSetMouseButtonCallback(window, onMouseButton);
     glfwSetCursorPosCallback(window, onCursorPos);
@@ -152,7 +160,8 @@ SaverWindow* SaverWindows::openFullScreenWindow(GLFWmonitor* monitor) {
 // The OpenGL entry-point table is process-wide and loaded once, in the first window's context:
 // GLX entry points do not depend on the context, and on WGL one driver gives the same entry
 // points to every context of one pixel format, which all the saver's windows share.
-SaverWindow& SaverWindows::adopt(GLFWwindow* window, GLFWmonitor* monitor, int width, int height) {
+SaverWindow& SaverWindows::adopt(GLFWwindow* window, GLFWmonitor* monitor, int width, int height,
+                                 Kind kind) {
     const bool first = windows_.empty();
     auto record = std::make_unique<SaverWindow>();
     record->handle = window;
@@ -163,14 +172,7 @@ SaverWindow& SaverWindows::adopt(GLFWwindow* window, GLFWmonitor* monitor, int w
     if (monitor) {
         glfwSetMonitorUserPointer(monitor, record.get());
     }
-    if (kind == Kind::Trial) {
-        // Only Escape and the close button end a window the user is trying the saver in: the
-        // saver's callbacks, which end at any key or click, are not installed on it.
-        glfwSetWindowSizeCallback(window, onWindowSize);
-    } else {
-        installCallbacks(window);
-        glfwSetWindowIconifyCallback(window, onWindowIconify);
-    }
+    installCallbacks(window, kind == Kind::Trial);
     glfwMakeContextCurrent(window);
     setWindowIcon(window);
     if (first) {
