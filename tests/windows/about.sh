@@ -5,8 +5,8 @@ source "$(dirname "$0")/wine_lib.sh"
 
 convert "$(bitmap_file 101)" expected_picture.png
 
-# Wine draws the window's frame itself, so the client area is found by its colour: the
-# rectangle that just holds every background pixel.
+# The frame is drawn by Wine or by a window manager, or not at all on a bare X server, so the
+# client area is found by its colour: the rectangle that just holds every background pixel.
 capture_client_area() {
     import -window root screen.png
     local box
