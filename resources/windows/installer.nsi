@@ -26,7 +26,7 @@ ManifestDPIAware true
 !include x64.nsh
 
 !define PRODUCT "Hollowlight"
-!define PUBLISHER "Hollowlight developers"
+!define PUBLISHER "Duskworks"
 !define SCR_NAME "Hollowlight.scr"
 !define UNINSTALLER "Uninstall.exe"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${PRODUCT}"

@@ -52,7 +52,7 @@ check_installed() {
     done <<EOF
 DisplayName|Hollowlight
 DisplayVersion|$version
-Publisher|Hollowlight developers
+Publisher|Duskworks
 UninstallString|"C:\\Program Files\\Hollowlight\\Uninstall.exe"
 QuietUninstallString|"C:\\Program Files\\Hollowlight\\Uninstall.exe" /S
 EOF
