@@ -1,12 +1,10 @@
 # GLFW 3.3.8, built from source as a static library. The preview pane adds an operation to GLFW's
 # own library target, so the system package (which ships no internal headers) cannot serve.
 #
-# Where the source comes from, in order:
-#   1. HOLLOWLIGHT_GLFW_SOURCE_DIR, if set: any GLFW 3.3.8 source tree;
-#   2. third_party/glfw-3.3.8, unpacked by scripts/fetch-glfw from Debian's source package;
-#   3. the pinned upstream release, fetched and checked by hash (off Debian).
+# Where the source comes from: HOLLOWLIGHT_GLFW_SOURCE_DIR if set (any GLFW 3.3.8 source tree),
+# else third_party/glfw-3.3.8, which scripts/fetch-glfw unpacks from Debian's source package
+# through the machine's own apt sources. Nothing is downloaded from anywhere else.
 set(HOLLOWLIGHT_GLFW_SOURCE_DIR "" CACHE PATH "A GLFW 3.3.8 source tree to build instead of the default")
-set(HOLLOWLIGHT_GLFW_SHA256 f30f42e05f11e5fc62483e513b0488d5bceeab7d9c5da0ffe2252ad81816c713)
 
 set(GLFW_BUILD_EXAMPLES OFF CACHE BOOL "" FORCE)
 set(GLFW_BUILD_TESTS OFF CACHE BOOL "" FORCE)
@@ -17,15 +15,8 @@ set(BUILD_SHARED_LIBS OFF CACHE BOOL "" FORCE)
 set(_glfw_unpacked ${PROJECT_SOURCE_DIR}/third_party/glfw-3.3.8)
 if(HOLLOWLIGHT_GLFW_SOURCE_DIR)
     set(_glfw_source ${HOLLOWLIGHT_GLFW_SOURCE_DIR})
-elseif(EXISTS ${_glfw_unpacked}/CMakeLists.txt)
-    set(_glfw_source ${_glfw_unpacked})
 else()
-    include(FetchContent)
-    FetchContent_Declare(glfw_upstream
-        URL https://github.com/glfw/glfw/archive/refs/tags/3.3.8.tar.gz
-        URL_HASH SHA256=${HOLLOWLIGHT_GLFW_SHA256})
-    FetchContent_Populate(glfw_upstream)
-    set(_glfw_source ${glfw_upstream_SOURCE_DIR})
+    set(_glfw_source ${_glfw_unpacked})
 endif()
 
 if(NOT EXISTS ${_glfw_source}/src/internal.h)
