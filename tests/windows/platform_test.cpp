@@ -9,11 +9,13 @@
 
 #include <windows.h>
 
+#include "platform/display_power.h"
 #include "platform/host_window.h"
 #include "platform/resources.h"
 #include "platform/single_instance.h"
 #include "platform/system_version.h"
 #include "win32/command_line_tail.h"
+#include "win32/display_power_window.h"
 
 namespace {
 
@@ -204,3 +206,63 @@ TEST(HostWindow, NoHandleNamesNoWindow) {
 }
 
 } // namespace
+
+// Windows sends the console display's state to the window that registered for it; no display
+// can be switched off here, so the test sends the notifications Windows would send.
+namespace {
+
+LRESULT sendDisplayState(HWND window, const GUID& setting, DWORD value) {
+    struct {
+        POWERBROADCAST_SETTING header;
+        BYTE rest[sizeof(DWORD)];
+    } message{};
+    message.header.PowerSetting = setting;
+    message.header.DataLength = sizeof value;
+    CopyMemory(message.header.Data, &value, sizeof value);
+    return SendMessageW(window, WM_POWERBROADCAST, PBT_POWERSETTINGCHANGE,
+                        reinterpret_cast<LPARAM>(&message));
+}
+
+constexpr GUID kConsoleDisplayState = {
+    0x6fe69556, 0x704a, 0x47a0, {0x8f, 0x24, 0xc2, 0x8d, 0x93, 0x6f, 0xda, 0x47}};
+constexpr GUID kOtherSetting = {
+    0x02731015, 0x4510, 0x4526, {0x99, 0xe6, 0xe5, 0xa1, 0x7e, 0xbd, 0x1a, 0xea}};
+
+} // namespace
+
+TEST(DisplayState, FollowsTheConsoleDisplayNotifications) {
+    const auto state = platform::systemDisplayState(nullptr);
+    const HWND window = FindWindowW(kDisplayPowerWindowClass, nullptr);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(state->canBeSeen());
+    struct Step {
+        const GUID& setting;
+        DWORD value;
+        bool seen;
+    };
+    const Step steps[] = {
+        {kConsoleDisplayState, 0, false}, // off
+        {kOtherSetting, 1, false},        // another setting changes nothing
+        {kConsoleDisplayState, 2, true},  // dimmed still shows the picture
+        {kConsoleDisplayState, 0, false}, {kConsoleDisplayState, 1, true}, // on
+    };
+    for (const Step& step : steps) {
+        EXPECT_EQ(sendDisplayState(window, step.setting, step.value), TRUE);
+        EXPECT_EQ(state->canBeSeen(), step.seen) << "value " << step.value;
+    }
+}
+
+// A full-screen window asks for the display and turns the mouse trails off, as GLFW's do; the
+// put-back withdraws the request and gives the trails back.
+TEST(UserDisplaySettings, PutBackWithdrawsTheDisplayRequestAndRestoresTheTrails) {
+    int trails = 0;
+    ASSERT_TRUE(SystemParametersInfoW(SPI_GETMOUSETRAILS, 0, &trails, 0));
+    const auto settings = platform::readUserDisplaySettings(nullptr);
+    SetThreadExecutionState(ES_CONTINUOUS | ES_DISPLAY_REQUIRED);
+    SystemParametersInfoW(SPI_SETMOUSETRAILS, trails == 0 ? 3 : 0, nullptr, 0);
+    settings->putBack();
+    EXPECT_EQ(SetThreadExecutionState(ES_CONTINUOUS), static_cast<EXECUTION_STATE>(ES_CONTINUOUS));
+    int after = -1;
+    ASSERT_TRUE(SystemParametersInfoW(SPI_GETMOUSETRAILS, 0, &after, 0));
+    EXPECT_EQ(after, trails);
+}
