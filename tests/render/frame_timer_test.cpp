@@ -56,4 +56,19 @@ TEST(FrameTimer, ElevenTicksMeasureTenFramePeriods) {
     EXPECT_NEAR(timer.averageMs(), 40.0f, 1e-3f);
 }
 
+// A blank of five seconds between two frames is no frame period: after a restart the next tick
+// only starts the clock again.
+TEST(FrameTimer, RestartForgetsEveryInterval) {
+    FrameTimer timer = timerReading({0.0f, 0.020f, 0.020f, 5.0f, 5.020f, 5.020f});
+    timer.tick();
+    timer.tick();
+    timer.restart();
+    EXPECT_EQ(timer.count(), 0);
+    EXPECT_EQ(timer.averageMs(), 0.0f);
+    timer.tick();
+    timer.tick();
+    EXPECT_EQ(timer.count(), 1);
+    EXPECT_NEAR(timer.averageMs(), 20.0f, 1e-3f);
+}
+
 } // namespace
