@@ -212,7 +212,7 @@ void SaverWindows::drawDueFrames(double now) {
 void SaverWindows::drawFrame(SaverWindow& window, double now) {
     glfwMakeContextCurrent(window.handle);
     window.scene->state().time = sceneHost_.clockSeconds();
-    window.scene->draw();
+    window.scene->drawFrame();
     glfwSwapBuffers(window.handle);
     ++window.frames;
     window.nextFrameDue = now + window.framePeriod;

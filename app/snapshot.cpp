@@ -40,7 +40,7 @@ int runSnapshot(const SnapshotRequest& request) {
     scene.setPresentationFramebuffer(target);
     scene.forceResolution(request.resolution);
     scene.state().time = request.time;
-    scene.draw();
+    scene.drawFrame();
     if (!writePng(request.file, target, request.width, request.height)) {
         std::fprintf(stderr, "hollowlight: cannot write %s\n", request.file.c_str());
         return kExitStartupFailure;

@@ -73,10 +73,10 @@ double timeFrame(Scene& scene, const Case& benchCase, GLuint target, int frame) 
     scene.forceResolution(benchCase.resolution);
     scene.state().time = 0.05f * static_cast<float>(frame);
     if (benchCase.stretchOnly) {
-        scene.draw(); // leaves the square off screen
+        scene.drawFrame(); // leaves the square off screen
         return frameMs([&scene] { scene.drawStretchPass(); });
     }
-    return frameMs([&scene] { scene.draw(); });
+    return frameMs([&scene] { scene.drawFrame(); });
 }
 
 void runCase(const Case& benchCase, Scene& written, Scene& shipped) {

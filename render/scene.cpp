@@ -174,7 +174,7 @@ void Scene::chooseResolutionOnce() {
     decided_ = true;
 }
 
-void Scene::draw() {
+void Scene::drawFrame() {
     const DrawingSize size = size_;
     frameTimer_.tick();
     camera_.setProjection(perspective(50.0f, size.screenAspect, 0.1f, 1000.0f));

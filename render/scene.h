@@ -43,7 +43,7 @@ class Scene {
     Scene& operator=(const Scene&) = delete;
 
     // Draws one frame at the time held in the scene state, at the window's drawing size.
-    void draw();
+    void drawFrame();
 
     // Only the stretch of the reduced path, from the square the last frame left off screen
     // (benchmarks time it on its own).

@@ -101,7 +101,7 @@ class RecordingSceneGlTest : public SceneGlTest {
         realDrawElements = drawElements.original();
         realUniform1f = uniform1f.original();
         scene.state().time = time;
-        scene.draw();
+        scene.drawFrame();
     }
 };
 
@@ -141,7 +141,7 @@ TEST_F(SceneGlTest, ResolutionIsChosenAtTheEndOfTheEleventhFrame) {
     Scene& scene = sceneAt(32, 18);
     for (int frame = 1; frame <= 11; ++frame) {
         host.seconds = 0.060f * static_cast<float>(frame);
-        scene.draw();
+        scene.drawFrame();
         const RenderMode expected = frame < 11 ? RenderMode::FullResolution : RenderMode::Reduced;
         ASSERT_EQ(scene.resolution().mode, expected) << "after frame " << frame;
     }
@@ -152,7 +152,7 @@ TEST_F(SceneGlTest, DrawsTheGourdBelowAnEmptySky) {
     Scene& scene = sceneAt(128, 72);
     scene.forceResolution({RenderMode::FullResolution, 1024});
     scene.state().time = 0.0f;
-    scene.draw();
+    scene.drawFrame();
     EXPECT_EQ(pixelAt(64, 71), (std::vector<unsigned char>{0, 0, 0})) << "sky";
     const auto rind = pixelAt(64, 30);
     EXPECT_GT(rind[0], rind[1]) << "orange rind";
@@ -170,18 +170,18 @@ TEST_P(FirstReducedFrameGlTest, EqualsTheSameFrameAfterElevenFullResolutionFrame
     Scene& first = sceneAt(192, 108);
     first.forceResolution(reduced);
     first.state().time = time;
-    first.draw();
+    first.drawFrame();
     const auto firstFrame = allPixels();
 
     Scene& later = sceneAt(192, 108);
     for (int frame = 1; frame <= 11; ++frame) {
         later.state().time = 0.1f * static_cast<float>(frame);
-        later.draw();
+        later.drawFrame();
     }
     ASSERT_EQ(later.resolution().mode, RenderMode::FullResolution) << "an instant clock";
     later.forceResolution(reduced);
     later.state().time = time;
-    later.draw();
+    later.drawFrame();
     EXPECT_EQ(firstFrame, allPixels());
 }
 
@@ -200,7 +200,7 @@ struct SceneInContext {
 
     std::vector<unsigned char> draw(float time) {
         scene->state().time = time;
-        scene->draw();
+        scene->drawFrame();
         return framebufferPixels(target, size);
     }
 

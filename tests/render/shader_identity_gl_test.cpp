@@ -27,7 +27,7 @@ class ShaderIdentityGlTest : public GlTest {
         scene.setPresentationFramebuffer(target);
         scene.forceResolution(resolution);
         scene.state().time = time;
-        scene.draw();
+        scene.drawFrame();
         return allPixels();
     }
 };
