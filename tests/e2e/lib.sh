@@ -4,24 +4,14 @@ set -uo pipefail
 
 saver=$1
 close_request=$2
-failures=0
 children=()
 # What the savers wrote to standard error, shown when a check fails.
 saver_errors=$(mktemp)
 trap 'rm -f "$saver_errors"; for pid in "${children[@]}"; do kill "$pid" 2>/dev/null; done' EXIT
 
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
-
-finish() {
-    if [ "$failures" -gt 0 ]; then
-        [ -s "$saver_errors" ] && { echo "the savers' standard error:"; cat "$saver_errors"; }
-        echo "$failures check(s) failed"
-        exit 1
-    fi
-    echo "all checks passed"
+source "$(dirname "${BASH_SOURCE[0]}")/../checks.sh"
+explain_failures() {
+    [ -s "$saver_errors" ] && { echo "the savers' standard error:"; cat "$saver_errors"; }
 }
 
 # The test X server now and then drops a connection opened right after another one closed;

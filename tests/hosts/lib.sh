@@ -5,7 +5,6 @@
 set -uo pipefail
 
 build=$1
-failures=0
 scratch=$(mktemp -d)
 chmod 755 "$scratch"
 started=()
@@ -21,18 +20,7 @@ trap cleanup EXIT
 
 source "$(dirname "${BASH_SOURCE[0]}")/../e2e/scene_check.sh"
 
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
-
-finish() {
-    if [ "$failures" -gt 0 ]; then
-        echo "$failures check(s) failed"
-        exit 1
-    fi
-    echo "all checks passed"
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../checks.sh"
 
 cmake --install "$build" --prefix "$scratch/prefix" >/dev/null || { echo "FAIL: cmake --install"; exit 1; }
 hack="$scratch/prefix/libexec/xscreensaver/hollowlight"
@@ -153,6 +141,21 @@ check_monitors() {
 
 # wait_for_scene MONITORS WHAT: check_monitors, tried again for up to 30 seconds while the
 # savers' first frames (slow on software OpenGL) may not be on the screen yet.
+# savers_stay_and_draw MONITORS SHOT: one saver per monitor runs, the same processes 2 s later
+# (a saver that exits is restarted by its host), and the scene shows on every monitor.
+savers_stay_and_draw() {
+    local first
+    if ! wait_for_savers "$1" 30; then
+        fail "not $1 saver(s) running: $(saver_count)"
+        return 1
+    fi
+    first=$(saver_pids | sort)
+    sleep 2
+    [ "$(saver_pids | sort)" = "$first" ] ||
+        fail "the savers changed within 2 s (restarted): $(echo $first) became $(echo $(saver_pids | sort))"
+    wait_for_scene "$1" "$2"
+}
+
 wait_for_scene() {
     local output
     for _ in $(seq 30); do

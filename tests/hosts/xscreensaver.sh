@@ -61,15 +61,7 @@ unblank() {
 
 if [ "$cycles" = 0 ]; then
     blank
-    if wait_for_savers "$monitors" 30; then
-        first=$(saver_pids | sort)
-        sleep 2
-        [ "$(saver_pids | sort)" = "$first" ] ||
-            fail "the savers changed within 2 s: $(echo $first) became $(echo $(saver_pids | sort))"
-        wait_for_scene "$monitors" "xscreensaver-$monitors-monitors"
-    else
-        fail "not $monitors saver(s) running: $(saver_count)"
-    fi
+    savers_stay_and_draw "$monitors" "xscreensaver-$monitors-monitors"
     unblank "activation"
 else
     for cycle in $(seq "$cycles"); do

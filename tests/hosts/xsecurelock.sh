@@ -19,16 +19,7 @@ case "$host" in
         ;;
 esac
 
-if wait_for_savers "$monitors" 30; then
-    first=$(saver_pids | sort)
-    sleep 2
-    [ "$(saver_pids | sort)" = "$first" ] ||
-        fail "the savers changed within 2 s (restarted): $(echo $first) became $(echo $(saver_pids | sort))"
-    wait_for_scene "$monitors" "xsecurelock-$host-$monitors-monitors"
-else
-    fail "not $monitors saver(s) running: $(saver_count)"
-    cat "$scratch/hosts.out"
-fi
+savers_stay_and_draw "$monitors" "xsecurelock-$host-$monitors-monitors" || cat "$scratch/hosts.out"
 
 stop_host
 finish

@@ -4,19 +4,7 @@ set -uo pipefail
 
 version=$1
 dist=$2
-failures=0
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
-
-finish() {
-    if [ "$failures" -gt 0 ]; then
-        echo "$failures check(s) failed"
-        exit 1
-    fi
-    echo "all checks passed"
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../checks.sh"
