@@ -149,10 +149,17 @@ SaverWindow* SaverWindows::openFullScreenWindow(GLFWmonitor* monitor) {
     const int width = currentMode ? mode->width : 800;
     const int height = currentMode ? mode->height : 600;
     setFullScreenHints(*mode);
+    const bool primary = windows_.empty();
     GLFWwindow* window = glfwCreateWindow(width, height, "Hollowlight", monitor, nullptr);
     userSettings_->putBack();
     if (!window) {
         return nullptr;
+    }
+    // The primary monitor's window has the focus, which keeps a full-screen window on top; the
+    // others never get it, so they ask to stay above other windows (Windows already puts every
+    // full-screen window there; an X window manager is asked through the window's state).
+    if (!primary) {
+        glfwSetWindowAttrib(window, GLFW_FLOATING, GLFW_TRUE);
     }
     return &adopt(window, monitor, width, height);
 }
