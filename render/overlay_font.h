@@ -25,6 +25,10 @@ struct OverlayFontSize {
 
     // The glyph of `character`, or null for a character the font was not baked with.
     const OverlayGlyph* find(char character) const;
+
+    // How far the dark edge around text of this size reaches beyond the ink: one texel for
+    // small text, up to three for the largest.
+    int edgeWidth() const;
 };
 
 struct OverlayFont {
@@ -38,7 +42,9 @@ struct OverlayFont {
     std::span<const std::uint8_t> glyphTexels;
     std::span<const OverlayFontSize> sizes; // smallest first
 
-    // The whole atlas, rows from the top down: every glyph's box in its place, blank around.
+    // The whole atlas, twice as high as `atlasHeight`, rows from the top down: first the ink,
+    // every glyph's box in its place and blank around; then the edge, each glyph's ink grown by
+    // its size's edge width.
     std::vector<std::uint8_t> atlasTexels() const;
 };
 

@@ -11,8 +11,6 @@ constexpr int kAtlasTextureUnit = 3;
 // The window's lines for each line of text (a portrait window counts as the landscape one of
 // its width), before the size is rounded down to a baked one.
 constexpr int kWindowLinesPerTextLine = 28;
-constexpr float kEdgePass = 0.0f;
-constexpr float kTextPass = 1.0f;
 constexpr int kFloatsPerVertex = 4; // x, y in framebuffer pixels; s, t in atlas texels
 // Attribute locations far from the scene's, which the linker gives from 0 up: the arrays the
 // overlay enables and points are never the scene's.
@@ -32,37 +30,21 @@ void main()
 }
 )";
 
-// The edge pass darkens every texel within the edge width of a glyph's ink; the text pass
-// then lays the white ink over it. Quads and texels are whole pixels, so each fragment samples
-// texel centres exactly.
+// The atlas holds the glyphs' ink above their dark edge, a copy of the ink grown by the edge
+// width. The colour is premultiplied: white ink over the edge, and where neither lies the
+// frame stays exactly as it was. Quads and texels are whole pixels, so each fragment samples
+// texel centres.
 constexpr const char* kFragmentShader = R"(#version 110
 uniform sampler2D atlas;
 uniform vec2 atlasSize;
-uniform float edgeWidth;
-uniform float pass;
+uniform float edgeRowOffset;
 varying vec2 texel;
-
-float coverage(vec2 at)
-{
-    return texture2D(atlas, at / atlasSize).a;
-}
 
 void main()
 {
-    if (pass > 0.5) {
-        gl_FragColor = vec4(1.0, 1.0, 1.0, coverage(texel));
-        return;
-    }
-    float edge = 0.0;
-    for (int dy = -3; dy <= 3; ++dy) {
-        for (int dx = -3; dx <= 3; ++dx) {
-            vec2 offset = vec2(float(dx), float(dy));
-            if (length(offset) <= edgeWidth + 0.5) {
-                edge = max(edge, coverage(texel + offset));
-            }
-        }
-    }
-    gl_FragColor = vec4(0.0, 0.0, 0.0, edge);
+    float ink = texture2D(atlas, texel / atlasSize).a;
+    float edge = texture2D(atlas, (texel + vec2(0.0, edgeRowOffset)) / atlasSize).a;
+    gl_FragColor = vec4(vec3(ink), max(ink, edge));
 }
 )";
 
@@ -99,11 +81,6 @@ const OverlayFontSize& sizeFor(int width, int height) {
     return *chosen;
 }
 
-// One texel for small text, up to three for the largest; the atlas's padding allows that.
-int edgeWidthFor(const OverlayFontSize& size) {
-    return std::clamp((size.pixelHeight + 7) / 14, 1, 3);
-}
-
 // Where the lines go and what they cover.
 struct Layout {
     std::vector<float> vertices;
@@ -113,7 +90,7 @@ struct Layout {
 
 class LayoutBuilder {
   public:
-    LayoutBuilder(int edgeWidth) : layout_{{}, {0, 0, 0, 0}, edgeWidth} {}
+    explicit LayoutBuilder(int edgeWidth) : layout_{{}, {0, 0, 0, 0}, edgeWidth} {}
 
     // A glyph's box grown by the edge width, in two triangles that turn clockwise, as the
     // saver's front faces do.
@@ -152,12 +129,13 @@ class LayoutBuilder {
 // from the left edge.
 Layout layOut(const std::vector<std::string>& lines, int width, int height) {
     const OverlayFontSize& size = sizeFor(width, height);
-    const int edge = edgeWidthFor(size);
+    const int edge = size.edgeWidth();
     const int margin = std::max(edge + 2, size.pixelHeight / 2);
+    const int lineStep = size.lineHeight + edge; // the edges of two lines do not touch
     const int lineCount = static_cast<int>(lines.size());
     LayoutBuilder builder(edge);
     for (int line = 0; line < lineCount; ++line) {
-        const int baseline = margin + (lineCount - line) * size.lineHeight - size.ascent;
+        const int baseline = margin + (lineCount - line) * lineStep - size.ascent;
         int penX = margin;
         for (char character : lines[static_cast<std::size_t>(line)]) {
             const OverlayGlyph* glyph = size.find(character);
@@ -198,7 +176,7 @@ void TextOverlay::uploadAtlas() {
     GLint alignment = 4;
     glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA, font.atlasWidth, font.atlasHeight, 0, GL_ALPHA,
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA, font.atlasWidth, 2 * font.atlasHeight, 0, GL_ALPHA,
                  GL_UNSIGNED_BYTE, texels.data());
     glPixelStorei(GL_UNPACK_ALIGNMENT, alignment);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
@@ -220,18 +198,16 @@ void TextOverlay::draw(const std::vector<std::string>& lines, int width, int hei
     glUniform2f(program_.uniformLocation("framebufferSize"), static_cast<float>(width),
                 static_cast<float>(height));
     glUniform2f(program_.uniformLocation("atlasSize"), static_cast<float>(font.atlasWidth),
-                static_cast<float>(font.atlasHeight));
-    glUniform1f(program_.uniformLocation("edgeWidth"), static_cast<float>(layout.edgeWidth));
+                static_cast<float>(2 * font.atlasHeight));
+    glUniform1f(program_.uniformLocation("edgeRowOffset"), static_cast<float>(font.atlasHeight));
     glUniform1i(program_.uniformLocation("atlas"), kAtlasTextureUnit);
     glActiveTexture(GL_TEXTURE0 + kAtlasTextureUnit);
     glBindTexture(GL_TEXTURE_2D, texture_);
     bindVertices(layout.vertices);
-    // The frame's alpha stays as the scene left it.
+    // Premultiplied colour; the frame's alpha stays as the scene left it.
     glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-    const auto vertexCount = static_cast<GLsizei>(layout.vertices.size() / kFloatsPerVertex);
-    drawPass(kEdgePass, vertexCount);
-    drawPass(kTextPass, vertexCount);
+    glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(layout.vertices.size() / kFloatsPerVertex));
     glDisable(GL_BLEND);
     glDisableVertexAttribArray(kPositionLocation);
     glDisableVertexAttribArray(kAtlasPositionLocation);
@@ -247,11 +223,6 @@ void TextOverlay::bindVertices(const std::vector<float>& vertices) {
     glEnableVertexAttribArray(kAtlasPositionLocation);
     glVertexAttribPointer(kAtlasPositionLocation, 2, GL_FLOAT, GL_FALSE, kStride,
                           reinterpret_cast<const void*>(2 * sizeof(float)));
-}
-
-void TextOverlay::drawPass(float pass, GLsizei vertexCount) {
-    glUniform1f(program_.uniformLocation("pass"), pass);
-    glDrawArrays(GL_TRIANGLES, 0, vertexCount);
 }
 
 OverlayRectangle TextOverlay::rectangle(const std::vector<std::string>& lines, int width,

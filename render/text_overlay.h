@@ -44,7 +44,6 @@ class TextOverlay {
   private:
     void uploadAtlas();
     void bindVertices(const std::vector<float>& vertices);
-    void drawPass(float pass, GLsizei vertexCount);
 
     GLFWProgram program_;
     GLuint texture_ = 0;

@@ -54,15 +54,18 @@ TEST(FrameRateLines, UseOnlyCharactersOfTheFont) {
     }
 }
 
-// The overlay's edge samples up to three texels beyond a glyph's box from quads three texels
-// beyond it: every box needs seven blank texels around it, inside the atlas.
-TEST(OverlayFont, EveryGlyphHasBlankTexelsAroundItsBox) {
+// A glyph's quad reaches up to three texels beyond its box, and so does its neighbour's edge:
+// every box needs seven blank texels around it, inside the atlas. The edge half covers the ink.
+TEST(OverlayFont, EveryGlyphHasBlankTexelsAroundItsBoxAndAnEdgeOverItsInk) {
     constexpr int kBlank = 7;
     const OverlayFont& font = overlayFont();
-    ASSERT_GT(font.padding, kBlank - 1);
     const std::vector<std::uint8_t> atlas = font.atlasTexels();
+    ASSERT_EQ(atlas.size(), static_cast<std::size_t>(font.atlasWidth * font.atlasHeight * 2));
+    const std::size_t edgeStart = atlas.size() / 2;
     for (const OverlayFontSize& size : font.sizes) {
         for (const OverlayGlyph& glyph : size.glyphs) {
+            SCOPED_TRACE(std::string("'") + glyph.character + "' at " +
+                         std::to_string(size.pixelHeight));
             ASSERT_GE(glyph.atlasX, kBlank);
             ASSERT_GE(glyph.atlasY, kBlank);
             ASSERT_LE(glyph.atlasX + glyph.width + kBlank, font.atlasWidth);
@@ -72,18 +75,13 @@ TEST(OverlayFont, EveryGlyphHasBlankTexelsAroundItsBox) {
                 for (int x = glyph.atlasX - kBlank; x < glyph.atlasX + glyph.width + kBlank; ++x) {
                     const bool inBox = x >= glyph.atlasX && x < glyph.atlasX + glyph.width &&
                                        y >= glyph.atlasY && y < glyph.atlasY + glyph.height;
-                    const std::uint8_t texel =
-                        atlas[static_cast<std::size_t>(y * font.atlasWidth + x)];
-                    if (inBox) {
-                        ink += texel;
-                    } else {
-                        ASSERT_EQ(texel, 0)
-                            << "'" << glyph.character << "' at " << size.pixelHeight;
-                    }
+                    const std::size_t at = static_cast<std::size_t>(y * font.atlasWidth + x);
+                    ASSERT_TRUE(inBox || atlas[at] == 0) << x << ", " << y;
+                    ASSERT_GE(atlas[edgeStart + at], atlas[at]) << x << ", " << y;
+                    ink += atlas[at];
                 }
             }
-            EXPECT_EQ(ink > 0, glyph.character != ' ')
-                << "'" << glyph.character << "' at " << size.pixelHeight;
+            EXPECT_EQ(ink > 0, glyph.character != ' ');
         }
     }
 }
