@@ -56,6 +56,9 @@ refused "a delay out of range" "'1000001'" --fps --delay 1000001
 refused "a snapshot with --fps" "fps" --snapshot "$saver_errors.png" --fps 1
 kill "$watcher"
 wait "$watcher" 2>/dev/null
+# The test X server may drop the next connection after one closes (see settle in lib.sh); a
+# loaded machine needs longer than settle's pause after the watcher's.
+sleep 1
 grep -q CreateNotify "$saver_errors.xev" && fail "a window was created while the command lines were refused"
 rm -f "$saver_errors.xev" "$saver_errors.png"
 
