@@ -33,8 +33,8 @@ class TextOverlay {
     TextOverlay(const TextOverlay&) = delete;
     TextOverlay& operator=(const TextOverlay&) = delete;
 
-    // Draws the lines, the first on top, into the framebuffer that is bound, of this size.
-    // Characters the overlay's font lacks are left out.
+    // Draws the lines, the first on top, into the framebuffer that is bound, of this size, and
+    // leaves the viewport covering all of it. Characters the overlay's font lacks are left out.
     void draw(const std::vector<std::string>& lines, int width, int height);
 
     // The rectangle anchored at the bottom-left corner that holds everything `draw` would
