@@ -16,10 +16,23 @@ enum class StartedBy : std::int32_t {
     TrialWindow,   // --window: an ordinary window on the desktop, for trying the saver
 };
 
+// How the saver draws, in every mode that draws on screen; both come from dashed options that
+// may accompany any mode, the screen-saver switches included.
+struct DrawingOptions {
+    // At least this long between the starts of two frames of a window; 0 keeps the display's
+    // rate. The user asks for fewer frames, not for a smaller picture.
+    std::int32_t delayMicroseconds = 0;
+    // Each window shows its frame rate and the resolution it draws at in its bottom-left corner.
+    bool showFrameRate = false;
+};
+
+inline constexpr std::int32_t kLongestDelayMicroseconds = 1'000'000;
+
 struct CommandLineOptions {
     RunMode mode = NoSwitch;
     std::int32_t hostWindow = 0; // the number after the switch; 0 when none was read
     StartedBy startedBy = StartedBy::SaverSwitches;
+    DrawingOptions drawing;
 };
 
 // Reads the screen-saver switches from the command-line text that follows the program's name.

@@ -10,6 +10,7 @@
 namespace {
 
 using Parsed = std::variant<CommandLineOptions, std::string>;
+using Problem = std::optional<std::string>;
 
 // A window id as hosts write it: decimal digits, or hexadecimal digits after 0x. Anything else,
 // a sign, blanks or a number too large for the host field included, is no window id.
@@ -29,7 +30,7 @@ std::optional<std::int32_t> parseWindowId(std::string_view text) {
 
 Parsed hostedIn(std::string_view text, std::string_view source) {
     if (const auto id = parseWindowId(text)) {
-        return CommandLineOptions{Preview, *id, StartedBy::Host};
+        return CommandLineOptions{Preview, *id, StartedBy::Host, {}};
     }
     return std::string(source) + " '" + std::string(text) +
            "' is not a window id (decimal, or hexadecimal after 0x)";
@@ -43,12 +44,43 @@ Parsed wholeScreen() {
         return hostedIn(named, "XSCREENSAVER_WINDOW");
     }
     if (const auto root = platform::rootWindow()) {
-        return CommandLineOptions{Preview, static_cast<std::int32_t>(*root), StartedBy::Host};
+        return CommandLineOptions{Preview, static_cast<std::int32_t>(*root), StartedBy::Host, {}};
     }
     return std::string("--root: no display to draw on");
 }
 
-// Hosts write these options with two dashes or with one.
+// Plain decimal digits only: from_chars alone would take a minus sign.
+std::optional<std::int32_t> parseDelay(std::string_view text) {
+    std::int32_t delay = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), delay);
+    if (text.empty() || text.front() < '0' || text.front() > '9' || error != std::errc() ||
+        end != text.data() + text.size() || delay > kLongestDelayMicroseconds) {
+        return std::nullopt;
+    }
+    return delay;
+}
+
+Problem readDelay(std::string_view option, const char* value, DrawingOptions& drawing) {
+    const std::string expected = " needs a number of microseconds from 0 to 1000000";
+    if (!value) {
+        return std::string(option) + expected;
+    }
+    if (const auto delay = parseDelay(value)) {
+        drawing.delayMicroseconds = *delay;
+        return std::nullopt;
+    }
+    return std::string(option) + " '" + value + "':" + expected;
+}
+
+Problem setMode(const Parsed& parsed, DashOptions& options) {
+    if (const auto* error = std::get_if<std::string>(&parsed)) {
+        return *error;
+    }
+    options.mode = std::get<CommandLineOptions>(parsed);
+    return std::nullopt;
+}
+
+// The option's name without its one or two dashes; empty for an argument without a dash.
 std::string_view optionName(std::string_view argument) {
     if (argument.starts_with("--")) {
         return argument.substr(2);
@@ -59,23 +91,49 @@ std::string_view optionName(std::string_view argument) {
     return {};
 }
 
+bool takesValue(std::string_view name) {
+    return name == "window-id" || name == "delay";
+}
+
+// Applies one option; `value` is the argument after it, null at the end of the command line.
+Problem apply(std::string_view argument, const char* value, DashOptions& options) {
+    const std::string_view name = optionName(argument);
+    if (name == "window-id") {
+        return setMode(value ? hostedIn(value, "--window-id")
+                             : Parsed(std::string("--window-id needs a window id")),
+                       options);
+    }
+    if (name == "root") {
+        return setMode(wholeScreen(), options);
+    }
+    if (name == "window") {
+        return setMode(CommandLineOptions{FullScreen, 0, StartedBy::TrialWindow, {}}, options);
+    }
+    if (name == "delay") {
+        return readDelay(argument, value, options.drawing);
+    }
+    if (name == "fps") {
+        options.drawing.showFrameRate = true;
+        return std::nullopt;
+    }
+    if (argument.starts_with("--")) {
+        return "unknown option '" + std::string(argument) + "' (hollowlight --help lists them)";
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
-std::optional<Parsed> parseDashOptions(int argc, char** argv) {
-    std::optional<Parsed> parsed;
+std::variant<DashOptions, std::string> parseDashOptions(int argc, char** argv) {
+    DashOptions options;
     for (int i = 1; i < argc; ++i) {
-        const std::string_view name = optionName(argv[i]);
-        if (name == "window-id") {
-            parsed = i + 1 < argc ? hostedIn(argv[++i], "--window-id")
-                                  : Parsed(std::string("--window-id needs a window id"));
-        } else if (name == "root") {
-            parsed = wholeScreen();
-        } else if (name == "window") {
-            parsed = CommandLineOptions{FullScreen, 0, StartedBy::TrialWindow};
+        const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
+        if (auto problem = apply(argv[i], value, options)) {
+            return *problem; // a bad option is refused, whatever follows it
         }
-        if (parsed && std::holds_alternative<std::string>(*parsed)) {
-            break; // a bad option is refused, whatever follows it
+        if (takesValue(optionName(argv[i]))) {
+            ++i;
         }
     }
-    return parsed;
+    return options;
 }

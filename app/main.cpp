@@ -1,38 +1,37 @@
-#include <cstdio>
+#include <string>
 
 #include "app/entry.h"
 #include "app/exit_status.h"
-#include "app/host_options.h"
-#include "app/snapshot.h"
+#include "app/start_request.h"
+#include "platform/command_line_text.h"
 #include "platform/process.h"
 
 namespace {
 
-// Runs the start the dashed options ask for, or says what is wrong with them.
-int runDashOptions(const std::variant<CommandLineOptions, std::string>& parsed) {
-    if (const auto* error = std::get_if<std::string>(&parsed)) {
-        std::fprintf(stderr, "hollowlight: %s\n", error->c_str());
-        return kExitUsage;
-    }
-    return runHollowlight(std::get<CommandLineOptions>(parsed), platform::startupShowCommand());
+// Each returns the process's exit status.
+int handle(const ShownText& shown) {
+    platform::showCommandLineText(shown.text, platform::TextKind::Answer);
+    return kExitNormal;
+}
+
+int handle(const Refusal& refusal) {
+    platform::showCommandLineText("hollowlight: " + refusal.message, platform::TextKind::Refusal);
+    return kExitUsage;
+}
+
+int handle(const SnapshotRequest& request) {
+    return runSnapshot(request);
+}
+
+int handle(const CommandLineOptions& options) {
+    platform::endQuietlyOnTerminationRequest();
+    return runHollowlight(options, platform::startupShowCommand());
 }
 
 } // namespace
 
-// Options that start with a dash are recognised first; without them the command line is read as
-// the screen-saver switches.
 int main(int argc, char** argv) {
-    if (const auto snapshot = parseSnapshotRequest(argc, argv)) {
-        if (const auto* error = std::get_if<std::string>(&*snapshot)) {
-            std::fprintf(stderr, "hollowlight: %s\n", error->c_str());
-            return kExitUsage;
-        }
-        return runSnapshot(std::get<SnapshotRequest>(*snapshot));
-    }
-    platform::endQuietlyOnTerminationRequest();
-    if (const auto parsed = parseDashOptions(argc, argv)) {
-        return runDashOptions(*parsed);
-    }
-    const std::string commandLine = platform::commandLineTail(argc, argv);
-    return runHollowlight(parseCommandLine(commandLine.c_str()), platform::startupShowCommand());
+    const std::string switchText = platform::commandLineTail(argc, argv);
+    return std::visit([](const auto& request) { return handle(request); },
+                      readStartRequest(argc, argv, switchText));
 }

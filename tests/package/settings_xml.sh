@@ -17,6 +17,14 @@ query() { xmllint --xpath "$1" "$xml" 2>/dev/null; }
 [ "$(query 'string(/screensaver/@gl)')" = yes ] || fail "gl is not yes: XScreenSaver would give it a visual without OpenGL"
 [ "$(query 'count(/screensaver/command)')" = 1 ] || fail "not exactly one command"
 [ "$(query 'string(/screensaver/command/@arg)')" = --root ] || fail "the command is not --root"
+# The two controls of nearly every OpenGL display mode. The slider's default is the program's,
+# so that the dialog adds nothing to the command line until the user changes something.
+[ "$(query 'string(/screensaver/boolean[@arg-set="--fps"]/@_label)')" = "Show frame rate" ] ||
+    fail "no \"Show frame rate\" checkbox that adds --fps"
+delay='/screensaver/number[@arg="--delay %"]'
+[ "$(query "concat($delay/@type, ' ', $delay/@low, ' ', $delay/@high, ' ', $delay/@default, ' ', $delay/@convert)")" = "slider 0 100000 0 invert" ] ||
+    fail "no inverted \"Frame rate\" slider over --delay from 0 to 100000 with the default 0"
+[ "$(query "string($delay/@_label)")" = "Frame rate" ] || fail "the slider is not labelled \"Frame rate\""
 [ "$(query 'count(/screensaver/_description)')" = 1 ] || fail "not exactly one _description"
 [ "$(query 'string-length(normalize-space(/screensaver/_description))')" -ge 80 ] ||
     fail "the description is too short to describe the scene"

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,16 +21,16 @@ std::string outcomeOf(std::vector<std::string> arguments, const char* variable) 
     }
     const auto parsed = parseDashOptions(static_cast<int>(argv.size()), argv.data());
     unsetenv("XSCREENSAVER_WINDOW");
-    if (!parsed) {
-        return "none";
-    }
-    const auto* options = std::get_if<CommandLineOptions>(&*parsed);
+    const auto* options = std::get_if<DashOptions>(&parsed);
     if (!options) {
-        EXPECT_FALSE(std::get<std::string>(*parsed).empty());
+        EXPECT_FALSE(std::get<std::string>(parsed).empty());
         return "refused";
     }
-    return std::to_string(options->mode) + "/" + std::to_string(options->hostWindow) + "/" +
-           std::to_string(static_cast<int>(options->startedBy));
+    if (!options->mode) {
+        return "none";
+    }
+    return std::to_string(options->mode->mode) + "/" + std::to_string(options->mode->hostWindow) +
+           "/" + std::to_string(static_cast<int>(options->mode->startedBy));
 }
 
 struct OptionCase {
@@ -43,7 +42,6 @@ struct OptionCase {
 const OptionCase kCases[] = {
     {{}, nullptr, "none"},
     {{"/p", "5"}, nullptr, "none"},
-    {{"--snapshot", "x.png"}, nullptr, "none"},
     {{"--window-id", "4194305"}, nullptr, "0/4194305/1"},
     {{"--window-id", "0x400001"}, nullptr, "0/4194305/1"},
     {{"-window-id", "0X60000F"}, nullptr, "0/6291471/1"}, // one dash, upper-case hex
@@ -83,12 +81,12 @@ TEST(DashOptions, ReadTheHostsWindowAndTheTrialWindow) {
 // The host keeps the one-saver-per-window rule, and the trial window is the user's: only the
 // preview and the switch-less start are guarded.
 TEST(DashOptions, OnlyScreenSaverSwitchesTakeTheGuard) {
-    EXPECT_TRUE(needsSingleInstanceGuard({Preview, 5, StartedBy::SaverSwitches}));
-    EXPECT_TRUE(needsSingleInstanceGuard({NoSwitch, 0, StartedBy::SaverSwitches}));
-    EXPECT_FALSE(needsSingleInstanceGuard({FullScreen, 0, StartedBy::SaverSwitches}));
-    EXPECT_FALSE(needsSingleInstanceGuard({Configure, 0, StartedBy::SaverSwitches}));
-    EXPECT_FALSE(needsSingleInstanceGuard({Preview, 5, StartedBy::Host}));
-    EXPECT_FALSE(needsSingleInstanceGuard({FullScreen, 0, StartedBy::TrialWindow}));
+    EXPECT_TRUE(needsSingleInstanceGuard({Preview, 5, StartedBy::SaverSwitches, {}}));
+    EXPECT_TRUE(needsSingleInstanceGuard({NoSwitch, 0, StartedBy::SaverSwitches, {}}));
+    EXPECT_FALSE(needsSingleInstanceGuard({FullScreen, 0, StartedBy::SaverSwitches, {}}));
+    EXPECT_FALSE(needsSingleInstanceGuard({Configure, 0, StartedBy::SaverSwitches, {}}));
+    EXPECT_FALSE(needsSingleInstanceGuard({Preview, 5, StartedBy::Host, {}}));
+    EXPECT_FALSE(needsSingleInstanceGuard({FullScreen, 0, StartedBy::TrialWindow, {}}));
 }
 
 } // namespace

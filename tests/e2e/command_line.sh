@@ -1,0 +1,85 @@
+# What the command line alone decides: --help and --version answer without a display, unknown
+# options and bad delays are refused on standard error without a window, and the drawing
+# options leave the screen-saver switches as they were (a minus with s still runs the saver full
+# screen under the guard).
+source "$(dirname "$0")/lib.sh"
+
+# answers DESCRIPTION PATTERN ARGS...: the saver, without a display, writes a first line that
+# matches PATTERN on standard output, nothing on standard error, and ends with 0.
+answers() {
+    local description=$1 pattern=$2 output errors status
+    shift 2
+    errors=$(mktemp)
+    output=$(env -u DISPLAY "$saver" "$@" 2>"$errors")
+    status=$?
+    [ "$status" = 0 ] || fail "$description: status $status"
+    [ -s "$errors" ] && fail "$description: wrote on standard error: $(cat "$errors")"
+    grep -qE "$pattern" <<<"$(head -n1 <<<"$output")" || fail "$description: first line '$(head -n1 <<<"$output")'"
+    rm -f "$errors"
+    last_output=$output
+}
+answers "--help" '^Usage: hollowlight ' --help
+for word in /s /p /c --root --window-id --window --snapshot --fps --delay --help --version; do
+    grep -qF -- " $word" <<<"$last_output" || fail "--help does not mention $word"
+done
+answers "-help" '^Usage: hollowlight ' -help
+answers "--root --help" '^Usage: hollowlight ' --root --help
+answers "--widnow --help" '^Usage: hollowlight ' --widnow --help
+answers "--version" '^hollowlight [0-9]+\.[0-9]+\.[0-9]+$' --version
+answers "-version" '^hollowlight [0-9]+\.[0-9]+\.[0-9]+$' -version
+[ "$(wc -l <<<"$last_output")" = 1 ] || fail "--version wrote more than one line"
+
+# Every window any program creates on the display while the refusals run is seen here.
+xev -root -event substructure >"$saver_errors.xev" 2>/dev/null &
+watcher=$!
+children+=("$watcher")
+sleep 0.5
+
+# refused DESCRIPTION PATTERN ARGS...: a message matching PATTERN on standard error, status 2.
+refused() {
+    local description=$1 pattern=$2 output status
+    shift 2
+    output=$("$saver" "$@" 2>&1 >/dev/null)
+    status=$?
+    [ "$status" = 2 ] || fail "$description: status $status"
+    grep -qE "$pattern" <<<"$output" || fail "$description: message '$output'"
+}
+refused "an unknown option" "^hollowlight: .*'--widnow'.*--help" --widnow
+refused "an unknown option after a switch" "'--fpss'" /s --fpss
+refused "no delay" "^hollowlight: --delay needs" --delay
+refused "an empty delay" "^hollowlight: --delay '':" --delay ""
+refused "a negative delay" "'-5'" --delay -5
+refused "a signed delay" "'\\+5'" -delay +5
+refused "a delay of text" "'soon'" /s --delay soon
+refused "text after the delay" "'20000us'" --delay 20000us
+refused "a delay out of range" "'1000001'" --fps --delay 1000001
+refused "a snapshot with --fps" "fps" --snapshot "$saver_errors.png" --fps 1
+kill "$watcher"
+wait "$watcher" 2>/dev/null
+# The test X server may drop the next connection after one closes (see settle in lib.sh); a
+# loaded machine needs longer than settle's pause after the watcher's.
+sleep 1
+grep -q CreateNotify "$saver_errors.xev" && fail "a window was created while the command lines were refused"
+rm -f "$saver_errors.xev" "$saver_errors.png"
+
+# A minus with s is no switch: the saver runs full screen under the guard, and a second such
+# start ends at once with 0 while the first runs.
+start_saver -s
+first=$saver_pid
+window=$(wait_for_window Hollowlight) || fail "no window for -s"
+screen=$(xdpyinfo | awk '/dimensions:/ {print $2}')
+[ -n "${window:-}" ] && [ "$(xdotool getwindowgeometry "$window" | awk '/Geometry/ {print $2}')" = "$screen" ] ||
+    fail "the -s window is not full screen"
+start_saver -s --fps
+wait_for_exit 5 "$saver_pid"
+[ "$status" = 0 ] || fail "a second -s beside the first: status $status, not held off by the guard"
+kill "$first"
+wait "$first" 2>/dev/null
+
+# The drawing options accompany the screen-saver switches.
+start_saver /s --fps --delay 20000
+wait_for_window Hollowlight >/dev/null || fail "no window for /s --fps --delay 20000"
+wait_for_exit 1 "$saver_pid"
+[ "$status" = running ] || fail "/s --fps --delay 20000 ended with status $status"
+stop_saver
+finish
