@@ -1,7 +1,8 @@
 # Signed installers: with a throwaway certificate authority and a code-signing certificate of
 # its own, scripts/package signs, with SHA-256, both installers, the saver in each and the
 # uninstaller in each, into this test's folder (never dist/). The release builds' own savers
-# stay unsigned, and a wrong password stops the packaging before any installer is made.
+# stay unsigned, and settings that cannot sign (a wrong password, half the settings) stop the
+# packaging before any installer is made.
 source "$(dirname "$0")/windows_lib.sh"
 
 package="$(dirname "$0")/../../scripts/package"
@@ -36,10 +37,17 @@ check_signed() {
 make_certificates || { echo "FAIL: openssl could not make the certificates"; exit 1; }
 export HOLLOWLIGHT_SIGNING_P12="$scratch/signer.p12"
 
-rm -rf "$signed"
-HOLLOWLIGHT_SIGNING_PASSWORD=wrong "$package" --output "$signed" windows >"$scratch/wrong.out" 2>&1 &&
-    fail "packaging with a wrong password succeeded"
-[ -z "$(ls -A "$signed" 2>/dev/null)" ] || fail "a wrong password left $(ls "$signed")"
+# Settings that cannot sign stop the packaging: no unsigned installer is made instead.
+while IFS='|' read -r what settings; do
+    rm -rf "$signed"
+    env $settings "$package" --output "$signed" windows >"$scratch/refused.out" 2>&1 &&
+        fail "packaging with $what succeeded"
+    [ -z "$(ls -A "$signed" 2>/dev/null)" ] || fail "packaging with $what left $(ls "$signed")"
+done <<'CASES'
+a wrong password|HOLLOWLIGHT_SIGNING_PASSWORD=wrong
+no password|-u HOLLOWLIGHT_SIGNING_PASSWORD
+no PKCS#12 file|HOLLOWLIGHT_SIGNING_P12= HOLLOWLIGHT_SIGNING_PASSWORD=throwaway
+CASES
 
 HOLLOWLIGHT_SIGNING_PASSWORD=throwaway "$package" --output "$signed" windows >"$scratch/package.out" 2>&1 || {
     tail -n 30 "$scratch/package.out"
