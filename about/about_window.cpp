@@ -34,7 +34,7 @@ constexpr int kPictureHeight = 83;
 constexpr int kPictureX = 142;
 constexpr int kPictureY = 55;
 
-constexpr std::string_view kWebsiteAddress = "https://www.duskworks-savers.com/?utm_source=About";
+constexpr std::string_view kWebsiteAddress = HOLLOWLIGHT_SITE_ADDRESS "?utm_source=About";
 
 void showError(std::string_view text) {
     platform::showMessageBox(text, "Error!", platform::MessageIcon::Exclamation);

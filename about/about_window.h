@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "resources/product.h"
+
 // The configuration window: product name, picture, notice and a button that opens the web site.
 // Construction shows it and runs its event loop until it is closed. When the window cannot be
 // created the failure is shown and the process ends with a failure status.
@@ -12,8 +14,9 @@ class AboutWindow {
     const std::string_view caption = "About";
     const std::string_view windowClassName = "DuskworksWindowClass";
     const std::string_view buttonText = "Visit website";
-    const std::string_view noticeText = "Copyright (C) Duskworks. All rights reserved.\r\n"
-                                        "More screen savers at www.duskworks-savers.com\r\n"
-                                        "Support: support@duskworks-savers.com";
-    const std::string_view titleText = "Hollowlight";
+    const std::string_view noticeText =
+        HOLLOWLIGHT_RIGHTS "\r\n"
+                           "More screen savers at " HOLLOWLIGHT_SITE_HOST "\r\n"
+                           "Support: " HOLLOWLIGHT_SUPPORT_ADDRESS;
+    const std::string_view titleText = HOLLOWLIGHT_PRODUCT;
 };

@@ -1,5 +1,7 @@
 # Sourced by every shell test: checks that fail are counted, and `finish` ends the test with the
 # verdict. A test may define `explain_failures` to show what helps when a check has failed.
+# A test whose X server has gone fails, naming the server: its checks may have run on another.
+source "$(dirname "${BASH_SOURCE[0]}")/../scripts/x-server"
 failures=0
 
 fail() {
@@ -8,6 +10,8 @@ fail() {
 }
 
 finish() {
+    local gone
+    gone=$(x_server_gone) && fail "$gone"
     if [ "$failures" -gt 0 ]; then
         declare -F explain_failures >/dev/null && explain_failures
         echo "$failures check(s) failed"

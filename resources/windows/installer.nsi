@@ -1,15 +1,24 @@
-; The Windows installer of Hollowlight.scr, one for each architecture. Built by the `installer`
-; target of a Windows build (scripts/package), which defines:
-;   VERSION  the project's version (major.minor.patch)
-;   BITS     64 or 32: the architecture of the saver and of the installer
-;   SCR      the built Hollowlight.scr
-;   ICON     the program's icon
-;   OUTFILE  the installer to write
+; The Windows installer of Hollowlight.scr, one for each architecture. Made by scripts/package,
+; which defines:
+;   SETTINGS  installer.nsh of a Windows build: the product, publisher, version, architecture
+;             (BITS, 64 or 32), icon and the built Hollowlight.scr (BUILT_SCR)
+;   OUTFILE   the installer to write
+;   SCR       (optional) the Hollowlight.scr to pack instead of the built one: a signed copy
+;   SIGN      (optional) a command that signs the file it is given in place, run on the
+;             uninstaller that this script writes; its failure stops the build
 ;
 ; It puts Hollowlight.scr into the system folder of its architecture (a 32-bit installer on
 ; 64-bit Windows lands in SysWOW64 through the system's redirection), its uninstaller into a
 ; folder of its own under Program Files, and registers that under the machine's Uninstall key.
 ; Both run silently with /S.
+
+!include "${SETTINGS}"
+!ifndef SCR
+    !define SCR "${BUILT_SCR}"
+!endif
+!ifdef SIGN
+    !uninstfinalize '"${SIGN}" "%1"' = 0
+!endif
 
 Unicode true
 !if ${BITS} == 64
@@ -18,6 +27,8 @@ Unicode true
     Target x86-unicode
 !endif
 SetCompressor /SOLID lzma
+; The same build gives the same installer: no file's modification time is stored in it.
+SetDateSave off
 RequestExecutionLevel admin
 ManifestDPIAware true
 
@@ -25,8 +36,6 @@ ManifestDPIAware true
 !include LogicLib.nsh
 !include x64.nsh
 
-!define PRODUCT "Hollowlight"
-!define PUBLISHER "Duskworks"
 !define SCR_NAME "Hollowlight.scr"
 !define UNINSTALLER "Uninstall.exe"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${PRODUCT}"

@@ -7,41 +7,18 @@ xorg_dummy=${HOLLOWLIGHT_XORG_DUMMY:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../.."
 own_x_server_log=$(mktemp)
 trap 'rm -f "$saver_errors" "$own_x_server_log"; for pid in "${children[@]}"; do kill "$pid" 2>/dev/null; done' EXIT
 
-# A display number no other server uses, from HOLLOWLIGHT_TEST_DISPLAYS (first number, 300 when
-# not set) on.
-free_display_number() {
-    local number
-    for number in $(seq "${HOLLOWLIGHT_TEST_DISPLAYS:-300}" $((${HOLLOWLIGHT_TEST_DISPLAYS:-300} + 49))); do
-        [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ] || { echo "$number"; return; }
-    done
-    return 1
-}
-
-wait_for_x_server() {
-    for _ in $(seq 100); do
-        xdpyinfo >/dev/null 2>&1 && return 0
-        sleep 0.05
-    done
-    echo "no X server on $DISPLAY; its output:"
-    cat "$own_x_server_log"
-    exit 1
-}
-
 # start_two_monitors: Xorg with DUMMY0 (1280x720, primary) and DUMMY1 (1024x768) right of it.
 start_two_monitors() {
     if [ ! -x "$xorg_dummy/usr/lib/xorg/Xorg" ]; then
         echo "no Xorg with the dummy driver in $xorg_dummy: run scripts/fetch-xorg-dummy"
         exit 1
     fi
-    local number
-    number=$(free_display_number) || { echo "no free display number"; exit 1; }
-    LD_LIBRARY_PATH="$xorg_dummy/usr/lib/x86_64-linux-gnu" "$xorg_dummy/usr/lib/xorg/Xorg" \
-        ":$number" -noreset -nolisten tcp -config "$(dirname "${BASH_SOURCE[0]}")/xorg.conf" \
+    launch_x_server "Xorg with two dummy monitors" "$own_x_server_log" \
+        env LD_LIBRARY_PATH="$xorg_dummy/usr/lib/x86_64-linux-gnu" "$xorg_dummy/usr/lib/xorg/Xorg" \
+        -noreset -nolisten tcp -config "$(dirname "${BASH_SOURCE[0]}")/xorg.conf" \
         -configdir /nonexistent -modulepath "$xorg_dummy/usr/lib/xorg/modules" \
-        -logfile /dev/null >"$own_x_server_log" 2>&1 &
-    children+=($!)
-    export DISPLAY=":$number"
-    wait_for_x_server
+        -logfile /dev/null || exit 1
+    children+=("$x_server_pid")
     xrandr --addmode DUMMY1 1024x768
     xrandr --output DUMMY1 --mode 1024x768 --right-of DUMMY0
     # The server probes the outputs again for a full query only; the quick one that GLFW makes
@@ -51,12 +28,9 @@ start_two_monitors() {
 
 # start_xvfb SIZE: Xvfb with one screen of SIZE (WIDTHxHEIGHT).
 start_xvfb() {
-    local number
-    number=$(free_display_number) || { echo "no free display number"; exit 1; }
-    Xvfb ":$number" -screen 0 "${1}x24" -nolisten tcp -noreset >"$own_x_server_log" 2>&1 &
-    children+=($!)
-    export DISPLAY=":$number"
-    wait_for_x_server
+    launch_x_server "Xvfb of $1" "$own_x_server_log" Xvfb -screen 0 "${1}x24" -nolisten tcp -noreset ||
+        exit 1
+    children+=("$x_server_pid")
 }
 
 # The monitors as GEOMETRY lines (WIDTHxHEIGHT+X+Y), the primary first.

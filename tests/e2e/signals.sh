@@ -2,14 +2,9 @@
 # once, even in the middle of a slow frame: a whole 3840x2160 screen drawn at full resolution
 # by software OpenGL takes several hundred milliseconds a frame.
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/monitors_lib.sh"
 
-for number in $(seq 400 440); do
-    [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ] || break
-done
-Xvfb ":$number" -screen 0 3840x2160x24 -nolisten tcp >/dev/null 2>&1 &
-children+=($!)
-export DISPLAY=":$number"
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+start_xvfb 3840x2160
 
 for signal in TERM INT; do
     start_saver --root

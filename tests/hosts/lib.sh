@@ -75,19 +75,11 @@ stop_host() {
 # RandR 1.5 monitors (which the hosts see as Xinerama heads). -noreset keeps the monitors when
 # a host's last client goes.
 start_x_server() {
-    local monitors=$1 number
-    for number in $(seq 200 249); do
-        [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ] && continue
-        Xvfb ":$number" -screen 0 "$((800 * monitors))x600x24" -noreset -nolisten tcp >/dev/null 2>&1 &
-        x_server=$!
-        export DISPLAY=":$number"
-        for _ in $(seq 50); do
-            xdpyinfo >/dev/null 2>&1 && break
-            sleep 0.1
-        done
-        kill -0 "$x_server" 2>/dev/null && break
-    done
-    xdpyinfo >/dev/null 2>&1 || { echo "FAIL: no Xvfb could be started"; exit 1; }
+    local monitors=$1
+    launch_x_server "Xvfb with $monitors monitor(s)" "$scratch/x-server.out" \
+        Xvfb -screen 0 "$((800 * monitors))x600x24" -noreset -nolisten tcp ||
+        { echo "FAIL: no Xvfb could be started"; exit 1; }
+    x_server=$x_server_pid
     if [ "$monitors" = 2 ]; then
         xrandr --setmonitor left 800/211x600/159+0+0 screen >/dev/null &&
             xrandr --setmonitor right 800/211x600/159+800+0 none >/dev/null ||

@@ -12,7 +12,7 @@ source "$(dirname "$0")/../windows/registry.sh"
 [ -n "${DISPLAY:-}" ] || { echo "FAIL: no X server for Wine (DISPLAY is not set)"; exit 1; }
 installer=$(installer_of 64)
 shipped_scr=$(shipped_scr_of 64)
-desk_cpl="${build_of[64]}/tests/windows/desk.cpl"
+desk_cpl="$test_build/tests/windows/desk.cpl"
 [ -f "$desk_cpl" ] || { echo "FAIL: no $desk_cpl (scripts/test-windows builds it)"; exit 1; }
 export WINEPREFIX="$PWD/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 drive_c="$WINEPREFIX/drive_c"
