@@ -218,7 +218,7 @@ void SaverWindows::drawDueFrames(double now) {
 
 void SaverWindows::drawFrame(SaverWindow& window, double now) {
     glfwMakeContextCurrent(window.handle);
-    window.scene->state().time = sceneHost_.clockSeconds();
+    window.scene->setClock(sceneHost_.clockSeconds());
     window.scene->drawFrame();
     glfwSwapBuffers(window.handle);
     ++window.frames;
