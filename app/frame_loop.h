@@ -23,7 +23,8 @@ class FrameLoopWindows {
     virtual std::vector<PacedWindow*> pacedWindows() = 0;
     // Seconds between two refreshes of the window's monitor.
     virtual double refreshPeriod(const PacedWindow& window) const = 0;
-    // Draws a frame in the window, then shows it.
+    // Draws a frame in the window, which showFrame then shows: whatever is drawn in between
+    // lies over the frame.
     virtual void drawFrame(PacedWindow& window) = 0;
     virtual void showFrame(PacedWindow& window) = 0;
     // Handles the window events that have arrived, waiting up to `seconds` for one when none
