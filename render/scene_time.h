@@ -3,8 +3,9 @@
 #include <numbers>
 
 // The picture repeats: the camera's path every 10π seconds, the flicker every 1/0.15 seconds.
-// 2260π seconds (about 7100 s) is 226 camera periods and falls within 9e-5 of a flicker period
-// of a whole number of them (1065): a frame at a clock reading of this much more shows no seam.
+// 2260π seconds (about 7100 s) is 226 camera periods and 1065 flicker periods short of 9e-5 of
+// one, the closest match of the two below three hours: starting the scene time again after it
+// shows no seam.
 inline constexpr double kSceneRepeatSeconds = 2260.0 * std::numbers::pi;
 
 // The time the scene is drawn at for a reading of the saver's clock: the reading itself below
