@@ -1,6 +1,7 @@
 #include "app/frame_loop.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 FrameLoop::FrameLoop(FrameLoopWindows& windows, platform::DisplayState& display, Clock clock,
@@ -17,7 +18,7 @@ void FrameLoop::run() {
             drawnSinceBlank_ = false;
             waitUntil(clock_() + kBlankedCheckSeconds);
         }
-        report_.writeIfDue(clock_(), windows_.frameCounts());
+        report_.writeIfDue(clock_(), frameCounts());
     } while (!windows_.endRequested());
 }
 
@@ -29,10 +30,43 @@ void FrameLoop::drawWhileSeen() {
         drawnSinceBlank_ = true;
     }
     const double now = clock_();
-    windows_.drawDueFrames(now);
-    // With no window at all (every monitor unplugged) the loop still looks about a few times
-    // a second.
-    waitUntil(std::min(windows_.nextFrameDue(), now + kBlankedCheckSeconds));
+    drawDueFrames(now);
+    // With no window at all (every monitor unplugged) the loop still looks a few times a
+    // second.
+    waitUntil(std::min(nextFrameDue(), now + kBlankedCheckSeconds));
+}
+
+// A window's next frame is due one period after the step that drew this one began, so a frame
+// that took longer than a period is followed by the next at once.
+void FrameLoop::drawDueFrames(double now) {
+    for (PacedWindow* window : windows_.pacedWindows()) {
+        if (now >= window->nextFrameDue) {
+            windows_.drawFrame(*window);
+            windows_.showFrame(*window);
+            ++window->framesDrawn;
+            window->nextFrameDue = now + framePeriod(*window);
+        }
+    }
+}
+
+double FrameLoop::framePeriod(const PacedWindow& window) const {
+    return windows_.refreshPeriod(window);
+}
+
+double FrameLoop::nextFrameDue() {
+    double due = std::numeric_limits<double>::infinity();
+    for (const PacedWindow* window : windows_.pacedWindows()) {
+        due = std::min(due, window->nextFrameDue);
+    }
+    return due;
+}
+
+std::vector<long> FrameLoop::frameCounts() {
+    std::vector<long> counts;
+    for (const PacedWindow* window : windows_.pacedWindows()) {
+        counts.push_back(window->framesDrawn);
+    }
+    return counts;
 }
 
 // Events are handled at least once per step, and the wait goes on through events (a moving

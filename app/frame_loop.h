@@ -6,22 +6,34 @@
 #include "app/frame_report.h"
 #include "platform/display_power.h"
 
-// What the frame loop drives: the saver's windows, each drawn at its own monitor's rate.
+// What the frame loop keeps with each window: when its next frame falls due and how many it has
+// drawn. It lives and dies with its window, which may come or go in any handling of events.
+struct PacedWindow {
+    double nextFrameDue = 0.0; // seconds of the loop's clock
+    long framesDrawn = 0;
+
+  protected:
+    ~PacedWindow() = default;
+};
+
+// What the frame loop drives: the saver's windows, each shown at its own monitor's rate.
 class FrameLoopWindows {
   public:
-    // Draws and shows a frame in every window whose next frame is due at `now`.
-    virtual void drawDueFrames(double now) = 0;
-    // The clock reading at which the next frame of some window falls due.
-    virtual double nextFrameDue() const = 0;
+    // The windows open now, the primary monitor's first. Valid until events are next handled.
+    virtual std::vector<PacedWindow*> pacedWindows() = 0;
+    // Seconds between two refreshes of the window's monitor.
+    virtual double refreshPeriod(const PacedWindow& window) const = 0;
+    // Draws a frame in the window, which showFrame then shows: whatever is drawn in between
+    // lies over the frame.
+    virtual void drawFrame(PacedWindow& window) = 0;
+    virtual void showFrame(PacedWindow& window) = 0;
     // Handles the window events that have arrived, waiting up to `seconds` for one when none
-    // has. A key or a mouse button ends the process in here.
+    // has. A key or a mouse button ends the process in here; windows may open and close.
     virtual void handleEvents(double seconds) = 0;
     // Escape, a close request, or a host that no longer takes part.
     virtual bool endRequested() const = 0;
     // Nothing could be seen for a while: frame periods are measured afresh from the next frame.
     virtual void restartMeasurements() = 0;
-    // How many frames each window has drawn so far.
-    virtual std::vector<long> frameCounts() const = 0;
 
   protected:
     ~FrameLoopWindows() = default;
@@ -33,7 +45,7 @@ class FrameLoopWindows {
 // is drawn: the loop only waits for events, looking at the display a few times a second.
 class FrameLoop {
   public:
-    using Clock = std::function<double()>; // seconds
+    using Clock = std::function<double()>; // seconds, in full double precision
 
     // Time between two looks at a display that cannot be seen.
     static constexpr double kBlankedCheckSeconds = 0.25;
@@ -45,6 +57,10 @@ class FrameLoop {
 
   private:
     void drawWhileSeen();
+    void drawDueFrames(double now);
+    double framePeriod(const PacedWindow& window) const;
+    double nextFrameDue();
+    std::vector<long> frameCounts();
     void waitUntil(double deadline);
 
     FrameLoopWindows& windows_;

@@ -18,8 +18,7 @@ void ScreensaverApp::runMainLoop() {
     const auto display = platform::systemDisplayState(glfwDisplayConnection());
     FrameReport report = FrameReport::fromEnvironment(stderr);
     FrameLoop loop(
-        windows_, *display, [this] { return static_cast<double>(sceneHost_.clockSeconds()); },
-        report);
+        windows_, *display, [this] { return sceneHost_.clockSeconds(); }, report);
     loop.run();
     // A host that is still there gets its window back as it was: the wrapped window is released,
     // which removes everything the saver put on it.

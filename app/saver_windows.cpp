@@ -1,12 +1,11 @@
 #include "app/saver_windows.h"
 
-#include <algorithm>
-#include <limits>
+#include <cstdlib>
 
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>
 
-#include "app/glfw_callbacks.h"
+#include "app/exit_status.h"
 #include "app/glfw_wrap/glfw_window_wrap.h"
 #include "app/startup_failure.h"
 #include "app/trial_window.h"
@@ -42,7 +41,37 @@ void setFullScreenHints(const GLFWvidmode& mode) {
     glfwWindowHint(GLFW_REFRESH_RATE, mode.refreshRate);
 }
 
-void onWindowIconify(GLFWwindow* window, int iconified);
+SaverWindow& recordOf(GLFWwindow* window) {
+    return *static_cast<SaverWindow*>(glfwGetWindowUserPointer(window));
+}
+
+// Each window's record carries the drawing size of the scene that draws for it.
+void onWindowSize(GLFWwindow* window, int width, int height) {
+    recordOf(window).size.set(width, height);
+}
+
+// Any key or mouse button ends the saver at once; moving the mouse or turning the wheel does
+// not.
+void onKey(GLFWwindow*, int, int, int, int) {
+    std::exit(kExitNormal);
+}
+
+void onMouseButton(GLFWwindow*, int, int, int) {
+    std::exit(kExitNormal);
+}
+
+void onCursorPos(GLFWwindow*, double, double) {}
+
+void onScroll(GLFWwindow*, double, double) {}
+
+// GLFW takes a monitor again when a full-screen window comes back from iconified (X11: on the
+// window-state change; Win32: in WM_SIZE, after this callback has run): the settings go back
+// after the events have been handled.
+void onWindowIconify(GLFWwindow* window, int iconified) {
+    if (!iconified) {
+        recordOf(window).restoredFromIconified = true;
+    }
+}
 
 // Only Escape and the close button end a window the user is trying the saver in: the saver's
 // callbacks, which end at any key or click, are not installed on it.
@@ -58,15 +87,6 @@ void installCallbacks(GLFWwindow* window, bool trial) {
     glfwSetScrollCallback(window, onScroll);
 }
 
-// GLFW takes a monitor again when a full-screen window comes back from iconified (X11: on the
-// window-state change; Win32: in WM_SIZE, after this callback has run): the settings go back
-// after the events have been handled.
-void onWindowIconify(GLFWwindow* window, int iconified) {
-    if (!iconified) {
-        static_cast<SaverWindow*>(glfwGetWindowUserPointer(window))->restoredFromIconified = true;
-    }
-}
-
 // GLFW has made the window of an unplugged monitor an ordinary one and frees the monitor after
 // this callback; the window is closed once the events have been handled.
 void onMonitor(GLFWmonitor* monitor, int event) {
@@ -78,7 +98,7 @@ void onMonitor(GLFWmonitor* monitor, int event) {
     }
 }
 
-double refreshPeriod(GLFWmonitor* monitor) {
+double monitorRefreshPeriod(GLFWmonitor* monitor) {
     const GLFWvidmode* mode = monitor ? glfwGetVideoMode(monitor) : nullptr;
     const int rate = mode && mode->refreshRate > 0 ? mode->refreshRate : kAssumedRefreshRate;
     return 1.0 / rate;
@@ -174,7 +194,7 @@ SaverWindow& SaverWindows::adopt(GLFWwindow* window, GLFWmonitor* monitor, int w
     record->handle = window;
     record->monitor = monitor;
     record->size.set(width, height);
-    record->framePeriod = refreshPeriod(monitor ? monitor : glfwGetPrimaryMonitor());
+    record->refreshPeriod = monitorRefreshPeriod(monitor ? monitor : glfwGetPrimaryMonitor());
     glfwSetWindowUserPointer(window, record.get());
     if (monitor) {
         glfwSetMonitorUserPointer(monitor, record.get());
@@ -208,29 +228,29 @@ void SaverWindows::setUpScene(SaverWindow& window) {
     window.scene = std::make_unique<Scene>(sceneHost_, window.size);
 }
 
-void SaverWindows::drawDueFrames(double now) {
+std::vector<PacedWindow*> SaverWindows::pacedWindows() {
+    std::vector<PacedWindow*> windows;
     for (const auto& window : windows_) {
-        if (now >= window->nextFrameDue) {
-            drawFrame(*window, now);
-        }
+        windows.push_back(window.get());
     }
+    return windows;
 }
 
-void SaverWindows::drawFrame(SaverWindow& window, double now) {
+// Every paced window is one of this object's records.
+double SaverWindows::refreshPeriod(const PacedWindow& window) const {
+    return static_cast<const SaverWindow&>(window).refreshPeriod;
+}
+
+// The scene time is the clock's reading when the window's drawing starts.
+void SaverWindows::drawFrame(PacedWindow& paced) {
+    SaverWindow& window = static_cast<SaverWindow&>(paced);
     glfwMakeContextCurrent(window.handle);
-    window.scene->state().time = sceneHost_.clockSeconds();
+    window.scene->setClock(sceneHost_.clockSeconds());
     window.scene->drawFrame();
-    glfwSwapBuffers(window.handle);
-    ++window.frames;
-    window.nextFrameDue = now + window.framePeriod;
 }
 
-double SaverWindows::nextFrameDue() const {
-    double due = std::numeric_limits<double>::infinity();
-    for (const auto& window : windows_) {
-        due = std::min(due, window->nextFrameDue);
-    }
-    return due;
+void SaverWindows::showFrame(PacedWindow& window) {
+    glfwSwapBuffers(static_cast<SaverWindow&>(window).handle);
 }
 
 void SaverWindows::handleEvents(double seconds) {
@@ -296,12 +316,4 @@ void SaverWindows::restartMeasurements() {
             window->scene->restartResolutionMeasurement();
         }
     }
-}
-
-std::vector<long> SaverWindows::frameCounts() const {
-    std::vector<long> counts;
-    for (const auto& window : windows_) {
-        counts.push_back(window->frames);
-    }
-    return counts;
 }

@@ -14,15 +14,13 @@ struct GLFWwindow;
 struct GLFWmonitor;
 
 // One window of the saver and what draws in it. A GLFW window's user pointer is its record.
-struct SaverWindow {
+struct SaverWindow final : PacedWindow {
     GLFWwindow* handle = nullptr;
     // The monitor a full-screen window covers; null for a window inside a host.
     GLFWmonitor* monitor = nullptr;
     DrawingSize size;
     std::unique_ptr<Scene> scene;
-    double framePeriod = 0.0; // seconds: one refresh of the window's monitor
-    double nextFrameDue = 0.0;
-    long frames = 0;
+    double refreshPeriod = 0.0; // seconds: one refresh of the window's monitor
     bool monitorGone = false;
     bool restoredFromIconified = false;
 };
@@ -47,12 +45,13 @@ class SaverWindows final : public FrameLoopWindows {
     // Makes every window's scene (each in its own context).
     void setUpScenes();
 
-    void drawDueFrames(double now) override;
-    double nextFrameDue() const override;
+    std::vector<PacedWindow*> pacedWindows() override;
+    double refreshPeriod(const PacedWindow& window) const override;
+    void drawFrame(PacedWindow& window) override;
+    void showFrame(PacedWindow& window) override;
     void handleEvents(double seconds) override;
     bool endRequested() const override;
     void restartMeasurements() override;
-    std::vector<long> frameCounts() const override;
 
   private:
     SaverWindow* openFullScreenWindow(GLFWmonitor* monitor);
@@ -61,7 +60,6 @@ class SaverWindows final : public FrameLoopWindows {
     SaverWindow& adopt(GLFWwindow* window, GLFWmonitor* monitor, int width, int height,
                        Kind kind = Kind::Saver);
     void setUpScene(SaverWindow& window);
-    void drawFrame(SaverWindow& window, double now);
     void followMonitors();
     void closeWindow(SaverWindow& window);
     void putSettingsBackAfterRestore();

@@ -3,8 +3,15 @@
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>
 
-#include "app/glfw_callbacks.h"
 #include "platform/host_window.h"
+
+namespace {
+
+void onGlfwError(int, const char* description) {
+    showMessage(description, "Error");
+}
+
+} // namespace
 
 ScreensaverApp::ScreensaverApp(const CommandLineOptions& commandLine)
     : options(commandLine), windows_(commandLine, sceneHost_) {

@@ -39,7 +39,7 @@ int runSnapshot(const SnapshotRequest& request) {
     const GLuint target = createColourTarget(request.width, request.height);
     scene.setPresentationFramebuffer(target);
     scene.forceResolution(request.resolution);
-    scene.state().time = request.time;
+    scene.setClock(request.time);
     scene.drawFrame();
     if (!writePng(request.file, target, request.width, request.height)) {
         std::fprintf(stderr, "hollowlight: cannot write %s\n", request.file.c_str());

@@ -12,7 +12,7 @@ struct SnapshotRequest {
     std::string file;
     int width = 1280;
     int height = 720;
-    float time = 0.0f;
+    double time = 0.0; // a reading of the saver's clock
     Resolution resolution{RenderMode::FullResolution, 1024};
 };
 
@@ -21,6 +21,6 @@ struct SnapshotRequest {
 std::optional<std::variant<SnapshotRequest, std::string>> parseSnapshotRequest(int argc,
                                                                                char** argv);
 
-// Renders exactly the frame the saver draws at the request's time and size, in a hidden
+// Renders exactly the frame the saver draws at the request's clock reading and size, in a hidden
 // context, and writes it. Returns the process's exit status.
 int runSnapshot(const SnapshotRequest& request);

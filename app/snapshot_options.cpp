@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <string_view>
 
 namespace {
@@ -20,9 +21,10 @@ bool readSize(std::string_view text, int& width, int& height) {
            width <= kLargestSide && height <= kLargestSide;
 }
 
-bool readTime(const std::string& text, float& time) {
+// Double precision: a clock of days must still tell frames a fraction of a millisecond apart.
+bool readTime(const std::string& text, double& time) {
     char* end = nullptr;
-    time = std::strtof(text.c_str(), &end);
+    time = std::strtod(text.c_str(), &end);
     return !text.empty() && end == text.c_str() + text.size() && std::isfinite(time);
 }
 

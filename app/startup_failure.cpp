@@ -41,8 +41,8 @@ void failStartup(std::initializer_list<std::string> messages, SceneHost::Windowi
     std::exit(kExitStartupFailure);
 }
 
-float GlfwSceneHost::clockSeconds() const {
-    return static_cast<float>(glfwGetTime());
+double GlfwSceneHost::clockSeconds() const {
+    return glfwGetTime();
 }
 
 void GlfwSceneHost::failStartup(std::initializer_list<std::string> messages,

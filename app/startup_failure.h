@@ -23,7 +23,7 @@ void showDebugMessage(const std::string& text);
 // What the saver's scenes run on: GLFW's clock, and the failure path above.
 class GlfwSceneHost final : public SceneHost {
   public:
-    float clockSeconds() const override;
+    double clockSeconds() const override;
     [[noreturn]] void failStartup(std::initializer_list<std::string> messages,
                                   Windowing windowing) const override;
 };

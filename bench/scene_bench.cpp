@@ -54,7 +54,7 @@ std::string fileText(const char* path) {
 // The benchmark's frames are timed by its own clock; a scene that cannot start ends it.
 class BenchSceneHost final : public SceneHost {
   public:
-    float clockSeconds() const override { return static_cast<float>(glfwGetTime()); }
+    double clockSeconds() const override { return glfwGetTime(); }
     [[noreturn]] void failStartup(std::initializer_list<std::string> messages,
                                   Windowing) const override {
         for (const std::string& message : messages) {

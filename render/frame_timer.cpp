@@ -11,7 +11,7 @@ void FrameTimer::tick() {
         return;
     }
     intervalEnd_ = clock_();
-    lastMs_ = (intervalEnd_ - intervalStart_) * 1000.0f;
+    lastMs_ = static_cast<float>((intervalEnd_ - intervalStart_) * 1000.0);
     totalMs_ += lastMs_;
     ++count_;
     averageMs_ = totalMs_ / static_cast<float>(count_);

@@ -5,9 +5,14 @@
 
 // Frame-time statistics: each tick after the first closes one interval, so after n + 1 ticks
 // `averageMs` is the mean of n whole frame periods.
+//
+// The timer reads the saver's clock in double precision, not the scene time: the scene time
+// starts again from 0 every so often (see sceneTime), and a 32-bit reading of a clock that has
+// run for days has steps of many milliseconds. Periods measured this way stay true and as
+// precise as in the first minute however long the saver runs.
 class FrameTimer {
   public:
-    using Clock = std::function<float()>; // seconds
+    using Clock = std::function<double()>; // seconds
 
     explicit FrameTimer(Clock clock);
 
@@ -20,8 +25,8 @@ class FrameTimer {
 
   private:
     Clock clock_;
-    float intervalStart_ = 0.0f;
-    float intervalEnd_ = 0.0f;
+    double intervalStart_ = 0.0;
+    double intervalEnd_ = 0.0;
     float lastMs_ = 0.0f;
     float totalMs_ = 0.0f;
     float averageMs_ = 0.0f;

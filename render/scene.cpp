@@ -1,6 +1,7 @@
 #include "render/scene.h"
 
 #include "math/mat4.h"
+#include "render/scene_time.h"
 
 namespace {
 
@@ -190,6 +191,10 @@ void Scene::drawFrame() {
         drawStretch(size);
     }
     chooseResolutionOnce();
+}
+
+void Scene::setClock(double clockSeconds) {
+    state_.time = sceneTime(clockSeconds);
 }
 
 void Scene::drawStretchPass() {

@@ -45,6 +45,9 @@ class Scene {
     // Draws one frame at the time held in the scene state, at the window's drawing size.
     void drawFrame();
 
+    // Sets the scene time to the one shown at this reading of the saver's clock (see sceneTime).
+    void setClock(double clockSeconds);
+
     // Only the stretch of the reduced path, from the square the last frame left off screen
     // (benchmarks time it on its own).
     void drawStretchPass();

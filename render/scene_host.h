@@ -12,8 +12,9 @@ class SceneHost {
     // Whether the windowing library is released before the process ends.
     enum class Windowing { Kept, Released };
 
-    // Seconds of the frame clock.
-    virtual float clockSeconds() const = 0;
+    // Seconds of the saver's clock, in double precision: frames are paced and measured by it,
+    // and the scene time is taken from it (see sceneTime).
+    virtual double clockSeconds() const = 0;
 
     // Shows the messages one after another, then ends the process: the scene cannot be drawn.
     [[noreturn]] virtual void failStartup(std::initializer_list<std::string> messages,

@@ -1,26 +1,33 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/frame_loop.h"
 #include "app/frame_report.h"
 
-// The loop on a scripted clock, with windows that only count their frames and a display state
-// that goes off when the script says: no display here can be switched off, and neither X
+// The shipped loop on a scripted clock, with windows that only note when they draw and a display
+// state that goes off when the script says: no display here can be switched off, and neither X
 // without DPMS nor Wine can report one that is. The fake state stands for the DPMS and the
-// Windows display-off paths alike.
+// Windows display-off paths alike. Monitors come and go as the script says, inside the handling
+// of events as GLFW's monitor callback makes them do.
 namespace {
 
+// Times are seconds after the script's start, which is the clock's first reading.
 struct Script {
+    double start = 0.0;
     double now = 0.0;
     double drawSeconds = 0.001; // far faster than any monitor
     double endAt = 3.0;
     double offFrom = std::numeric_limits<double>::infinity();
     double offUntil = std::numeric_limits<double>::infinity();
+
+    double elapsed() const { return now - start; }
 };
 
 class ScriptedDisplay final : public platform::DisplayState {
@@ -28,7 +35,7 @@ class ScriptedDisplay final : public platform::DisplayState {
     explicit ScriptedDisplay(const Script& script) : script_(script) {}
     bool canBeSeen() override {
         ++looks;
-        return script_.now < script_.offFrom || script_.now >= script_.offUntil;
+        return script_.elapsed() < script_.offFrom || script_.elapsed() >= script_.offUntil;
     }
     int looks = 0;
 
@@ -36,68 +43,86 @@ class ScriptedDisplay final : public platform::DisplayState {
     const Script& script_;
 };
 
-class CountingWindows final : public FrameLoopWindows {
+struct ScriptedWindow final : PacedWindow {
+    explicit ScriptedWindow(double refreshPeriod) : period(refreshPeriod) {}
+    double period;
+    std::vector<double> frameTimes; // elapsed seconds at the start of each drawing
+    long shown = 0;
+};
+
+// A monitor plugged in (a window of that refresh period opens) or unplugged (the window that
+// opened `window`-th, counting from 0, closes) once the script has run `at` seconds.
+struct MonitorChange {
+    double at;
+    double plugInPeriod = 0.0; // 0: unplug
+    size_t window = 0;
+};
+
+class ScriptedWindows final : public FrameLoopWindows {
   public:
-    CountingWindows(Script& script, std::vector<double> periods) : script_(script) {
+    ScriptedWindows(Script& script, const std::vector<double>& periods,
+                    std::vector<MonitorChange> changes = {})
+        : script_(script), changes_(std::move(changes)) {
         for (const double period : periods) {
-            windows_.push_back({period, 0.0, {}});
+            open(period);
         }
     }
 
-    void drawDueFrames(double now) override {
-        for (Window& window : windows_) {
-            if (now >= window.nextDue) {
-                window.frameTimes.push_back(script_.now);
-                script_.now += script_.drawSeconds;
-                window.nextDue = now + window.period;
-            }
-        }
+    std::vector<PacedWindow*> pacedWindows() override { return {open_.begin(), open_.end()}; }
+    double refreshPeriod(const PacedWindow& window) const override {
+        return static_cast<const ScriptedWindow&>(window).period;
     }
-    double nextFrameDue() const override {
-        double due = std::numeric_limits<double>::infinity();
-        for (const Window& window : windows_) {
-            due = std::min(due, window.nextDue);
-        }
-        return due;
+    void drawFrame(PacedWindow& window) override {
+        static_cast<ScriptedWindow&>(window).frameTimes.push_back(script_.elapsed());
+        script_.now += script_.drawSeconds;
     }
+    void showFrame(PacedWindow& window) override { ++static_cast<ScriptedWindow&>(window).shown; }
     // Waiting takes the whole time (no event comes early); a poll takes a little.
     void handleEvents(double seconds) override {
-        ++eventPasses;
+        eventTimes.push_back(script_.elapsed());
         script_.now += seconds > 0.0 ? seconds : 0.0001;
+        applyMonitorChanges();
     }
-    bool endRequested() const override { return script_.now >= script_.endAt; }
-    void restartMeasurements() override { restarts.push_back(script_.now); }
-    std::vector<long> frameCounts() const override {
-        std::vector<long> counts;
-        for (const Window& window : windows_) {
-            counts.push_back(static_cast<long>(window.frameTimes.size()));
-        }
-        return counts;
-    }
+    bool endRequested() const override { return script_.elapsed() >= script_.endAt; }
+    void restartMeasurements() override { restarts.push_back(script_.elapsed()); }
 
-    const std::vector<double>& frameTimes(size_t window) const {
-        return windows_.at(window).frameTimes;
-    }
-    long framesBetween(size_t window, double from, double to) const {
-        const auto& times = frameTimes(window);
+    // Every window that was ever open, in the order they opened.
+    const ScriptedWindow& window(size_t number) const { return *everyWindow_.at(number); }
+    size_t windowCount() const { return everyWindow_.size(); }
+    long framesBetween(size_t number, double from, double to) const {
+        const auto& times = window(number).frameTimes;
         return std::count_if(times.begin(), times.end(),
                              [&](double t) { return t >= from && t < to; });
     }
 
     std::vector<double> restarts;
-    int eventPasses = 0;
+    std::vector<double> eventTimes;
 
   private:
-    struct Window {
-        double period;
-        double nextDue;
-        std::vector<double> frameTimes;
-    };
+    void open(double period) {
+        everyWindow_.push_back(std::make_unique<ScriptedWindow>(period));
+        open_.push_back(everyWindow_.back().get());
+    }
+
+    void applyMonitorChanges() {
+        while (!changes_.empty() && script_.elapsed() >= changes_.front().at) {
+            const MonitorChange change = changes_.front();
+            changes_.erase(changes_.begin());
+            if (change.plugInPeriod > 0.0) {
+                open(change.plugInPeriod);
+            } else {
+                std::erase(open_, everyWindow_.at(change.window).get());
+            }
+        }
+    }
+
     Script& script_;
-    std::vector<Window> windows_;
+    std::vector<MonitorChange> changes_;
+    std::vector<std::unique_ptr<ScriptedWindow>> everyWindow_;
+    std::vector<ScriptedWindow*> open_;
 };
 
-void run(Script& script, CountingWindows& windows, ScriptedDisplay& display,
+void run(Script& script, ScriptedWindows& windows, ScriptedDisplay& display,
          std::FILE* reportTo = nullptr) {
     FrameReport report(reportTo != nullptr, reportTo);
     FrameLoop(
@@ -107,23 +132,92 @@ void run(Script& script, CountingWindows& windows, ScriptedDisplay& display,
 
 TEST(FrameLoop, DrawsEachWindowNoFasterThanItsMonitor) {
     Script script;
-    CountingWindows windows(script, {1.0 / 60, 1.0 / 30});
+    ScriptedWindows windows(script, {1.0 / 60, 1.0 / 30});
     ScriptedDisplay display(script);
     run(script, windows, display);
-    EXPECT_LE(windows.frameTimes(0).size(), 3u * 60u + 1u);
-    EXPECT_GE(windows.frameTimes(0).size(), 3u * 60u - 2u);
-    EXPECT_LE(windows.frameTimes(1).size(), 3u * 30u + 1u);
-    EXPECT_GE(windows.frameTimes(1).size(), 3u * 30u - 2u);
+    EXPECT_LE(windows.window(0).frameTimes.size(), 3u * 60u + 1u);
+    EXPECT_GE(windows.window(0).frameTimes.size(), 3u * 60u - 2u);
+    EXPECT_LE(windows.window(1).frameTimes.size(), 3u * 30u + 1u);
+    EXPECT_GE(windows.window(1).frameTimes.size(), 3u * 30u - 2u);
+    for (size_t number = 0; number < 2; ++number) {
+        EXPECT_EQ(windows.window(number).shown,
+                  static_cast<long>(windows.window(number).frameTimes.size()));
+    }
 }
 
 // A frame that takes longer than a refresh is followed by the next one at once.
 TEST(FrameLoop, SlowFramesAreNotHeldBack) {
     Script script;
     script.drawSeconds = 0.1;
-    CountingWindows windows(script, {1.0 / 60});
+    ScriptedWindows windows(script, {1.0 / 60});
     ScriptedDisplay display(script);
     run(script, windows, display);
-    EXPECT_GE(windows.frameTimes(0).size(), 29u);
+    EXPECT_GE(windows.window(0).frameTimes.size(), 29u);
+}
+
+// A monitor plugged in gets its first frame in the next step and is paced from there; one that
+// is unplugged draws no more, and the others go on at their own rates.
+TEST(FrameLoop, WindowsThatComeAndGoArePacedAsTheyAre) {
+    Script script;
+    ScriptedWindows windows(script, {1.0 / 60, 1.0 / 30},
+                            {{1.0, 1.0 / 50}, {2.0, 0.0, 0}, {2.5, 0.0, 2}});
+    ScriptedDisplay display(script);
+    run(script, windows, display);
+    EXPECT_NEAR(windows.window(0).frameTimes.back(), 2.0, 1.0 / 60 + 0.002);
+    EXPECT_NEAR(windows.framesBetween(1, 0.0, 3.0), 90, 1);
+    ASSERT_FALSE(windows.window(2).frameTimes.empty());
+    EXPECT_LT(windows.window(2).frameTimes.front(), 1.0 + 0.002);
+    EXPECT_NEAR(windows.framesBetween(2, 1.0, 2.5), 75, 1);
+    EXPECT_EQ(windows.framesBetween(2, 2.5 + 0.002, 3.0), 0);
+}
+
+// The clock of a saver that has run for days has the precision it had at its start: the same
+// frames fall at the same times after the start, whatever the reading at the start was. (The
+// refresh rates are ones whose frames never fall due together within the run: frames due within
+// a rounding of each other may be drawn in one step or in two.)
+struct ShiftCase {
+    const char* name;
+    std::vector<double> periods;
+    std::vector<MonitorChange> changes;
+};
+
+const ShiftCase kShiftCases[] = {
+    {"one window", {1.0 / 60}, {}},
+    {"two refresh rates", {1.0 / 60, 1.0 / 59.94}, {}},
+    {"one added, one removed", {1.0 / 60, 1.0 / 59.94}, {{0.7, 1.0 / 143.98}, {1.9, 0.0, 1}}},
+};
+
+std::vector<std::vector<double>> frameTimesStartingAt(double start, const ShiftCase& shiftCase) {
+    Script script;
+    script.start = start;
+    script.now = start;
+    script.endAt = 2.995; // no frame falls due right at the end
+    ScriptedWindows windows(script, shiftCase.periods, shiftCase.changes);
+    ScriptedDisplay display(script);
+    run(script, windows, display);
+    std::vector<std::vector<double>> times;
+    for (size_t number = 0; number < windows.windowCount(); ++number) {
+        times.push_back(windows.window(number).frameTimes);
+    }
+    return times;
+}
+
+TEST(FrameLoop, PacesAfterElevenDaysAsAtTheStart) {
+    for (const ShiftCase& shiftCase : kShiftCases) {
+        const auto fromZero = frameTimesStartingAt(0.0, shiftCase);
+        const auto fromDays = frameTimesStartingAt(1'000'000.0, shiftCase);
+        ASSERT_EQ(fromDays.size(), fromZero.size()) << shiftCase.name;
+        for (size_t number = 0; number < fromZero.size(); ++number) {
+            const auto& expected = fromZero[number];
+            const auto& actual = fromDays[number];
+            ASSERT_EQ(actual.size(), expected.size()) << shiftCase.name << ", window " << number;
+            EXPECT_GT(expected.size(), 50u) << shiftCase.name << ", window " << number;
+            for (size_t frame = 0; frame < expected.size(); ++frame) {
+                ASSERT_NEAR(actual[frame], expected[frame], 1e-6)
+                    << shiftCase.name << ", window " << number << ", frame " << frame;
+            }
+        }
+    }
 }
 
 TEST(FrameLoop, DrawsNothingWhileTheDisplayIsOffAndLooksAFewTimesASecond) {
@@ -131,7 +225,7 @@ TEST(FrameLoop, DrawsNothingWhileTheDisplayIsOffAndLooksAFewTimesASecond) {
     script.endAt = 5.0;
     script.offFrom = 1.0;
     script.offUntil = 3.0;
-    CountingWindows windows(script, {1.0 / 60, 1.0 / 60});
+    ScriptedWindows windows(script, {1.0 / 60, 1.0 / 60});
     ScriptedDisplay display(script);
     run(script, windows, display);
     for (size_t window = 0; window < 2; ++window) {
@@ -143,6 +237,24 @@ TEST(FrameLoop, DrawsNothingWhileTheDisplayIsOffAndLooksAFewTimesASecond) {
     EXPECT_LE(display.looks, 4 * 60 + 2 * 4 + 4);
 }
 
+// With every monitor unplugged there is nothing to draw, but the loop still handles events a
+// few times a second: a monitor plugged in again is drawn on.
+TEST(FrameLoop, GoesOnWithNoWindowAtAll) {
+    Script script;
+    ScriptedWindows windows(script, {1.0 / 60}, {{1.0, 0.0, 0}, {2.0, 1.0 / 60}});
+    ScriptedDisplay display(script);
+    run(script, windows, display);
+    EXPECT_EQ(windows.framesBetween(0, 1.0 + 0.002, 3.0), 0);
+    ASSERT_FALSE(windows.window(1).frameTimes.empty());
+    EXPECT_LT(windows.window(1).frameTimes.front(), 2.0 + FrameLoop::kBlankedCheckSeconds + 0.002);
+    EXPECT_GE(windows.framesBetween(1, 2.0, 3.0), 60 - 16);
+    const auto& passes = windows.eventTimes;
+    EXPECT_LE(
+        std::count_if(passes.begin(), passes.end(), [](double t) { return t > 1.1 && t < 1.9; }),
+        2 * 4 + 2)
+        << "two passes a step, four steps a second";
+}
+
 // Time spent blanked is no frame period: the measurement starts again with the first frame
 // drawn after it, and only then.
 TEST(FrameLoop, MeasuresAfreshWhenDrawingResumes) {
@@ -150,7 +262,7 @@ TEST(FrameLoop, MeasuresAfreshWhenDrawingResumes) {
     script.endAt = 5.0;
     script.offFrom = 1.0;
     script.offUntil = 3.0;
-    CountingWindows windows(script, {1.0 / 60});
+    ScriptedWindows windows(script, {1.0 / 60});
     ScriptedDisplay display(script);
     run(script, windows, display);
     ASSERT_EQ(windows.restarts.size(), 2u);
@@ -163,12 +275,12 @@ TEST(FrameLoop, StartedWhileBlankedMeasuresFromTheFirstFrame) {
     Script script;
     script.offFrom = 0.0;
     script.offUntil = 2.0;
-    CountingWindows windows(script, {1.0 / 60});
+    ScriptedWindows windows(script, {1.0 / 60});
     ScriptedDisplay display(script);
     run(script, windows, display);
     ASSERT_EQ(windows.restarts.size(), 1u);
-    ASSERT_FALSE(windows.frameTimes(0).empty());
-    EXPECT_EQ(windows.restarts[0], windows.frameTimes(0).front());
+    ASSERT_FALSE(windows.window(0).frameTimes.empty());
+    EXPECT_EQ(windows.restarts[0], windows.window(0).frameTimes.front());
     EXPECT_GE(windows.restarts[0], 2.0);
 }
 
@@ -176,10 +288,10 @@ TEST(FrameLoop, StartedWhileBlankedMeasuresFromTheFirstFrame) {
 TEST(FrameLoop, EndsWithoutAnotherFrame) {
     Script script;
     script.endAt = 0.5;
-    CountingWindows windows(script, {1.0 / 60});
+    ScriptedWindows windows(script, {1.0 / 60});
     ScriptedDisplay display(script);
     run(script, windows, display);
-    EXPECT_LT(windows.frameTimes(0).back(), 0.5);
+    EXPECT_LT(windows.window(0).frameTimes.back(), 0.5);
     EXPECT_LT(script.now, 0.5 + 1.0 / 60 + 0.001);
 }
 
@@ -196,12 +308,13 @@ std::vector<std::string> linesOf(std::FILE* file) {
 TEST(FrameReport, WritesTheClockAndEachWindowsCountAboutOnceASecond) {
     EXPECT_EQ(FrameReport::line(12.3456, {120, 7}), "frames 12.346 120 7");
     EXPECT_EQ(FrameReport::line(0.0, {}), "frames 0.000");
+    EXPECT_EQ(FrameReport::line(1'000'000.0 + 1.0 / 120, {1}), "frames 1000000.008 1");
 
     Script script;
     script.endAt = 5.0;
     script.offFrom = 2.0;
     script.offUntil = 4.0;
-    CountingWindows windows(script, {1.0 / 60});
+    ScriptedWindows windows(script, {1.0 / 60});
     ScriptedDisplay display(script);
     std::FILE* report = std::tmpfile();
     ASSERT_NE(report, nullptr);

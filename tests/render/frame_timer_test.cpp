@@ -7,21 +7,21 @@
 namespace {
 
 // A clock that plays back scripted readings, one per call.
-std::vector<float> readings;
+std::vector<double> readings;
 size_t nextReading = 0;
 
-float scriptedClock() {
+double scriptedClock() {
     return readings.at(nextReading++);
 }
 
-FrameTimer timerReading(std::vector<float> script) {
+FrameTimer timerReading(std::vector<double> script) {
     readings = std::move(script);
     nextReading = 0;
     return FrameTimer(scriptedClock);
 }
 
 TEST(FrameTimer, FirstTickOnlyStartsTheClock) {
-    FrameTimer timer = timerReading({1.0f});
+    FrameTimer timer = timerReading({1.0});
     timer.tick();
     EXPECT_EQ(timer.count(), 0);
     EXPECT_EQ(timer.averageMs(), 0.0f);
@@ -30,7 +30,7 @@ TEST(FrameTimer, FirstTickOnlyStartsTheClock) {
 // Each closing tick reads the clock twice: once to close the interval and once, after the
 // statistics, to start the next one. Time spent between the two readings is not counted.
 TEST(FrameTimer, AveragesTheClosedIntervalsInMilliseconds) {
-    FrameTimer timer = timerReading({0.0f, 0.010f, 0.011f, 0.041f, 0.041f, 0.061f, 0.062f});
+    FrameTimer timer = timerReading({0.0, 0.010, 0.011, 0.041, 0.041, 0.061, 0.062});
     timer.tick();
     timer.tick();
     EXPECT_EQ(timer.count(), 1);
@@ -43,10 +43,10 @@ TEST(FrameTimer, AveragesTheClosedIntervalsInMilliseconds) {
 }
 
 TEST(FrameTimer, ElevenTicksMeasureTenFramePeriods) {
-    std::vector<float> script{0.0f};
+    std::vector<double> script{0.0};
     for (int frame = 1; frame <= 10; ++frame) {
-        script.push_back(0.040f * static_cast<float>(frame)); // closes the interval
-        script.push_back(0.040f * static_cast<float>(frame)); // starts the next
+        script.push_back(0.040 * frame); // closes the interval
+        script.push_back(0.040 * frame); // starts the next
     }
     FrameTimer timer = timerReading(script);
     for (int tick = 0; tick < 11; ++tick) {
@@ -59,7 +59,7 @@ TEST(FrameTimer, ElevenTicksMeasureTenFramePeriods) {
 // A blank of five seconds between two frames is no frame period: after a restart the next tick
 // only starts the clock again.
 TEST(FrameTimer, RestartForgetsEveryInterval) {
-    FrameTimer timer = timerReading({0.0f, 0.020f, 0.020f, 5.0f, 5.020f, 5.020f});
+    FrameTimer timer = timerReading({0.0, 0.020, 0.020, 5.0, 5.020, 5.020});
     timer.tick();
     timer.tick();
     timer.restart();

@@ -11,6 +11,7 @@
 #include "app/hidden_context/hidden_context.h"
 #include "render/colour_target.h"
 #include "render/scene.h"
+#include "render/scene_time.h"
 
 namespace {
 
@@ -146,6 +147,38 @@ TEST_F(SceneGlTest, ResolutionIsChosenAtTheEndOfTheEleventhFrame) {
         ASSERT_EQ(scene.resolution().mode, expected) << "after frame " << frame;
     }
     EXPECT_EQ(scene.resolution().squareSize, 512);
+}
+
+// The frame timer measures on the saver's clock, not on the scene time that starts again at the
+// period: a run whose first frames fall across that seam, or a year into the clock, chooses as
+// one at the start does.
+TEST_F(SceneGlTest, ResolutionIsChosenFromTruePeriodsAtAnyClock) {
+    for (const double start :
+         {kSceneRepeatSeconds - 0.3, 3.0 * kSceneRepeatSeconds - 0.1, 365.0 * 86400.0}) {
+        Scene& scene = sceneAt(32, 18);
+        for (int frame = 1; frame <= 11; ++frame) {
+            host.seconds = start + 0.060 * frame;
+            scene.drawFrame();
+        }
+        EXPECT_EQ(scene.resolution().mode, RenderMode::Reduced) << start;
+        EXPECT_EQ(scene.resolution().squareSize, 512) << start;
+    }
+}
+
+// The saver shows the frame of its clock modulo the period: one period later the picture is the
+// same, and a long run still tells frames 1/120 s apart.
+TEST_F(SceneGlTest, ClockReadingsOnePeriodApartDrawTheSameFrame) {
+    Scene& scene = sceneAt(160, 90);
+    scene.forceResolution({RenderMode::FullResolution, 1024});
+    const auto frameAt = [&](double clock) {
+        scene.setClock(clock);
+        scene.drawFrame();
+        return allPixels();
+    };
+    for (const double clock : {kSceneRepeatSeconds + 1.0, 3.0 * kSceneRepeatSeconds + 100.0}) {
+        EXPECT_EQ(frameAt(clock), frameAt(clock - kSceneRepeatSeconds)) << clock;
+    }
+    EXPECT_NE(frameAt(1'000'000.0), frameAt(1'000'000.0 + 1.0 / 120.0));
 }
 
 TEST_F(SceneGlTest, DrawsTheGourdBelowAnEmptySky) {

@@ -9,7 +9,7 @@
 // message to standard error on a line of its own and ends the process with status 1.
 class TestSceneHost final : public SceneHost {
   public:
-    float clockSeconds() const override { return seconds; }
+    double clockSeconds() const override { return seconds; }
 
     [[noreturn]] void failStartup(std::initializer_list<std::string> messages,
                                   Windowing) const override {
@@ -19,5 +19,5 @@ class TestSceneHost final : public SceneHost {
         std::exit(1);
     }
 
-    float seconds = 0.0f;
+    double seconds = 0.0;
 };

@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/snapshot.h"
+
+namespace {
+
+std::optional<std::variant<SnapshotRequest, std::string>> parse(std::vector<std::string> args) {
+    args.insert(args.begin(), "hollowlight");
+    std::vector<char*> argv;
+    for (std::string& arg : args) {
+        argv.push_back(arg.data());
+    }
+    return parseSnapshotRequest(static_cast<int>(argv.size()), argv.data());
+}
+
+// A clock reading of days is read to the last digit: frames 1/120 s apart stay apart.
+TEST(SnapshotOptions, ReadsTheTimeInDoublePrecision) {
+    struct TimeCase {
+        const char* text;
+        double time;
+    };
+    const TimeCase cases[] = {{"0", 0.0},
+                              {"2.5", 2.5},
+                              {"1000000", 1e6},
+                              {"1000000.0083333", 1000000.0083333},
+                              {"31536000.25", 31536000.25}};
+    for (const auto& [text, time] : cases) {
+        const auto parsed = parse({"--snapshot", "x.png", "--time", text});
+        ASSERT_TRUE(parsed && std::holds_alternative<SnapshotRequest>(*parsed)) << text;
+        EXPECT_EQ(std::get<SnapshotRequest>(*parsed).time, time) << text;
+    }
+}
+
+TEST(SnapshotOptions, RefusesATimeThatIsNoNumber) {
+    for (const char* text : {"", "soon", "1e400", "nan", "12s"}) {
+        const auto parsed = parse({"--snapshot", "x.png", "--time", text});
+        ASSERT_TRUE(parsed && std::holds_alternative<std::string>(*parsed)) << text;
+        EXPECT_EQ(std::get<std::string>(*parsed), "--time needs a number of seconds") << text;
+    }
+}
+
+} // namespace

@@ -1,0 +1,29 @@
+# Snapshots at any clock reading: `--snapshot --time T` shows the frame the saver shows at clock
+# T, which repeats every 2260π s (7099.9993971129325 s): T and T minus that period give the same
+# picture, while a clock of 11.6 days still tells frames 1/120 s apart.
+source "$(dirname "$0")/lib.sh"
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch" "$saver_errors"' EXIT
+
+# snapshot NAME TIME: the frame at clock TIME in $scratch/NAME.png.
+snapshot() {
+    "$saver" --snapshot "$scratch/$1.png" --size 160x90 --time "$2" >/dev/null 2>>"$saver_errors" ||
+        fail "no snapshot at $2"
+}
+
+snapshot one 1
+snapshot one_period_on 7100.9993971129325
+cmp -s "$scratch/one.png" "$scratch/one_period_on.png" || fail "1 s and one period later differ"
+
+snapshot two_periods_on 14299.998794225865
+snapshot three_periods_on 21399.998191338796
+cmp -s "$scratch/two_periods_on.png" "$scratch/three_periods_on.png" ||
+    fail "2P + 100 s and 3P + 100 s differ"
+
+snapshot days 1000000
+snapshot days_and_a_frame 1000000.0083333333
+cmp -s "$scratch/days.png" "$scratch/days_and_a_frame.png" &&
+    fail "1 000 000 s and 1/120 s later show the same frame"
+
+finish
