@@ -25,7 +25,7 @@ struct Size {
 // No frame is timed by a clock here; a program that does not compile ends the benchmark.
 class BenchHost final : public SceneHost {
   public:
-    float clockSeconds() const override { return 0.0f; }
+    double clockSeconds() const override { return 0.0; }
     [[noreturn]] void failStartup(std::initializer_list<std::string> messages,
                                   Windowing) const override {
         for (const std::string& message : messages) {
