@@ -5,8 +5,9 @@
 #include <utility>
 
 FrameLoop::FrameLoop(FrameLoopWindows& windows, platform::DisplayState& display, Clock clock,
-                     FrameReport& report)
-    : windows_(windows), display_(display), clock_(std::move(clock)), report_(report) {}
+                     FrameReport& report, double delaySeconds)
+    : windows_(windows), display_(display), clock_(std::move(clock)), report_(report),
+      delaySeconds_(delaySeconds) {}
 
 // Each step draws what is due, then handles events and tests the ends: a close request or
 // Escape seen in one step lets no further frame be drawn.
@@ -33,24 +34,59 @@ void FrameLoop::drawWhileSeen() {
     drawDueFrames(now);
     // With no window at all (every monitor unplugged) the loop still looks a few times a
     // second.
+    const double waitFrom = clock_();
     waitUntil(std::min(nextFrameDue(), now + kBlankedCheckSeconds));
+    countWaitForDelay(waitFrom, clock_());
 }
 
-// A window's next frame is due one period after the step that drew this one began, so a frame
-// that took longer than a period is followed by the next at once.
 void FrameLoop::drawDueFrames(double now) {
-    for (PacedWindow* window : windows_.pacedWindows()) {
-        if (now >= window->nextFrameDue) {
-            windows_.drawFrame(*window);
-            windows_.showFrame(*window);
-            ++window->framesDrawn;
-            window->nextFrameDue = now + framePeriod(*window);
+    const std::vector<PacedWindow*> windows = windows_.pacedWindows();
+    for (size_t index = 0; index < windows.size(); ++index) {
+        if (now >= windows[index]->nextFrameDue) {
+            drawFrame(*windows[index], now);
+            reportResolution(*windows[index], static_cast<int>(index));
         }
     }
 }
 
+// A window's next frame is due one period after the step that drew this one began, so a frame
+// that took longer than a period is followed by the next at once.
+void FrameLoop::drawFrame(PacedWindow& window, double now) {
+    if (window.waitedForDelay > 0.0) {
+        windows_.leaveOutOfFramePeriod(window, window.waitedForDelay);
+        window.waitedForDelay = 0.0;
+    }
+    windows_.drawFrame(window);
+    windows_.showFrame(window);
+    ++window.framesDrawn;
+    window.nextFrameDue = now + framePeriod(window);
+    window.dueAtMonitorRate = now + windows_.refreshPeriod(window);
+}
+
+void FrameLoop::reportResolution(PacedWindow& window, int index) {
+    if (window.resolutionReported) {
+        return;
+    }
+    if (const auto resolution = windows_.chosenResolution(window)) {
+        report_.writeResolution(index, *resolution);
+        window.resolutionReported = true;
+    }
+}
+
 double FrameLoop::framePeriod(const PacedWindow& window) const {
-    return windows_.refreshPeriod(window);
+    return std::max(windows_.refreshPeriod(window), delaySeconds_);
+}
+
+// The part of a wait from `from` to `to` that falls after a window's frame would have been due
+// at its monitor's rate, and before it is due with the delay. Time the loop spent drawing is
+// not counted: a window whose frames take longer than the monitor's refresh would have waited
+// for them without the delay too.
+void FrameLoop::countWaitForDelay(double from, double to) {
+    for (PacedWindow* window : windows_.pacedWindows()) {
+        const double start = std::max(from, window->dueAtMonitorRate);
+        const double end = std::min(to, window->nextFrameDue);
+        window->waitedForDelay += std::max(0.0, end - start);
+    }
 }
 
 double FrameLoop::nextFrameDue() {

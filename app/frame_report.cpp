@@ -18,7 +18,17 @@ void FrameReport::writeIfDue(double now, const std::vector<long>& frameCounts) {
         return;
     }
     lastWritten_ = now;
-    const std::string text = line(now, frameCounts) + "\n";
+    write(line(now, frameCounts));
+}
+
+void FrameReport::writeResolution(int windowIndex, Resolution resolution) {
+    if (enabled_) {
+        write(resolutionLine(windowIndex, resolution));
+    }
+}
+
+void FrameReport::write(const std::string& line) {
+    const std::string text = line + "\n";
     std::fputs(text.c_str(), out_);
     std::fflush(out_);
 }
@@ -31,4 +41,11 @@ std::string FrameReport::line(double now, const std::vector<long>& frameCounts) 
         text += ' ' + std::to_string(count);
     }
     return text;
+}
+
+std::string FrameReport::resolutionLine(int windowIndex, Resolution resolution) {
+    const std::string size = resolution.mode == RenderMode::FullResolution
+                                 ? "full"
+                                 : std::to_string(resolution.squareSize);
+    return "resolution " + std::to_string(windowIndex) + ' ' + size;
 }

@@ -5,10 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "render/scene.h"
+
 // The frame report that HOLLOWLIGHT_REPORT_FRAMES asks for: about once a second a line
 //     frames CLOCK COUNT...
 // with the saver's clock in seconds (three decimals) and the number of frames each window has
-// drawn so far, the primary monitor's window first.
+// drawn so far, the primary monitor's window first; and once for each window, when its
+// resolution is chosen, a line
+//     resolution INDEX full    or    resolution INDEX SIZE
+// with the window's place among those counts (from 0) and the side of the square it stretches.
 class FrameReport {
   public:
     // Reports to `out` when the environment asks for it, otherwise never.
@@ -19,10 +24,15 @@ class FrameReport {
     // Writes the line when a second has passed since the last one (the first at once).
     void writeIfDue(double now, const std::vector<long>& frameCounts);
 
-    // The line for those readings.
+    void writeResolution(int windowIndex, Resolution resolution);
+
+    // The lines for those readings.
     static std::string line(double now, const std::vector<long>& frameCounts);
+    static std::string resolutionLine(int windowIndex, Resolution resolution);
 
   private:
+    void write(const std::string& line);
+
     bool enabled_;
     std::FILE* out_;
     std::optional<double> lastWritten_;

@@ -17,8 +17,9 @@ void ScreensaverApp::runMainLoop() {
     windows_.setUpScenes();
     const auto display = platform::systemDisplayState(glfwDisplayConnection());
     FrameReport report = FrameReport::fromEnvironment(stderr);
+    const double delaySeconds = options.drawing.delayMicroseconds / 1e6;
     FrameLoop loop(
-        windows_, *display, [this] { return sceneHost_.clockSeconds(); }, report);
+        windows_, *display, [this] { return sceneHost_.clockSeconds(); }, report, delaySeconds);
     loop.run();
     // A host that is still there gets its window back as it was: the wrapped window is released,
     // which removes everything the saver put on it.

@@ -14,6 +14,7 @@
 #include "platform/system_version.h"
 #include "render/gl.h"
 #include "render/gl_entry_points.h"
+#include "render/overlay_text.h"
 
 namespace {
 
@@ -226,6 +227,9 @@ void SaverWindows::setUpScenes() {
 void SaverWindows::setUpScene(SaverWindow& window) {
     glfwMakeContextCurrent(window.handle);
     window.scene = std::make_unique<Scene>(sceneHost_, window.size);
+    if (options_.drawing.showFrameRate) {
+        window.overlay = std::make_unique<TextOverlay>(sceneHost_);
+    }
 }
 
 std::vector<PacedWindow*> SaverWindows::pacedWindows() {
@@ -241,16 +245,34 @@ double SaverWindows::refreshPeriod(const PacedWindow& window) const {
     return static_cast<const SaverWindow&>(window).refreshPeriod;
 }
 
-// The scene time is the clock's reading when the window's drawing starts.
+// The scene time is the clock's reading when the window's drawing starts. The overlay lies over
+// the finished frame, stretch included, in the window's own framebuffer.
 void SaverWindows::drawFrame(PacedWindow& paced) {
     SaverWindow& window = static_cast<SaverWindow&>(paced);
     glfwMakeContextCurrent(window.handle);
-    window.scene->setClock(sceneHost_.clockSeconds());
+    const double now = sceneHost_.clockSeconds();
+    window.scene->setClock(now);
     window.scene->drawFrame();
+    window.frameRate.frameStarted(now);
+    if (window.overlay) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        window.overlay->draw(
+            frameRateLines(window.frameRate.framesPerSecond(), window.scene->resolution()),
+            window.size.screenWidth, window.size.screenHeight);
+    }
 }
 
 void SaverWindows::showFrame(PacedWindow& window) {
     glfwSwapBuffers(static_cast<SaverWindow&>(window).handle);
+}
+
+void SaverWindows::leaveOutOfFramePeriod(PacedWindow& window, double seconds) {
+    static_cast<SaverWindow&>(window).scene->leaveOutOfFramePeriod(seconds);
+}
+
+std::optional<Resolution> SaverWindows::chosenResolution(const PacedWindow& paced) const {
+    const Scene& scene = *static_cast<const SaverWindow&>(paced).scene;
+    return scene.resolutionChosen() ? std::optional(scene.resolution()) : std::nullopt;
 }
 
 void SaverWindows::handleEvents(double seconds) {
@@ -293,9 +315,10 @@ void SaverWindows::followMonitors() {
     }
 }
 
-// The scene frees its GL objects in its own context.
+// The scene and the overlay free their GL objects in the window's own context.
 void SaverWindows::closeWindow(SaverWindow& window) {
     glfwMakeContextCurrent(window.handle);
+    window.overlay.reset();
     window.scene.reset();
     glfwDestroyWindow(window.handle);
 }

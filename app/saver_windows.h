@@ -5,10 +5,12 @@
 
 #include "app/command_line.h"
 #include "app/frame_loop.h"
+#include "app/frame_rate_meter.h"
 #include "platform/display_power.h"
 #include "platform/host_window.h"
 #include "render/drawing_size.h"
 #include "render/scene.h"
+#include "render/text_overlay.h"
 
 struct GLFWwindow;
 struct GLFWmonitor;
@@ -20,6 +22,9 @@ struct SaverWindow final : PacedWindow {
     GLFWmonitor* monitor = nullptr;
     DrawingSize size;
     std::unique_ptr<Scene> scene;
+    // Only with --fps: the frame rate and resolution over each frame.
+    std::unique_ptr<TextOverlay> overlay;
+    FrameRateMeter frameRate;
     double refreshPeriod = 0.0; // seconds: one refresh of the window's monitor
     bool monitorGone = false;
     bool restoredFromIconified = false;
@@ -49,6 +54,8 @@ class SaverWindows final : public FrameLoopWindows {
     double refreshPeriod(const PacedWindow& window) const override;
     void drawFrame(PacedWindow& window) override;
     void showFrame(PacedWindow& window) override;
+    void leaveOutOfFramePeriod(PacedWindow& window, double seconds) override;
+    std::optional<Resolution> chosenResolution(const PacedWindow& window) const override;
     void handleEvents(double seconds) override;
     bool endRequested() const override;
     void restartMeasurements() override;

@@ -60,7 +60,7 @@ std::optional<std::string> applyOption(std::string_view option, const std::strin
                    ? std::nullopt
                    : std::optional<std::string>("--reduced needs 256, 512 or 1024");
     }
-    return "unknown option " + std::string(option);
+    return "--snapshot does not take " + std::string(option);
 }
 
 } // namespace
@@ -71,11 +71,11 @@ std::optional<std::variant<SnapshotRequest, std::string>> parseSnapshotRequest(i
         return std::nullopt;
     }
     SnapshotRequest request;
+    // A missing value reads as an empty one, which every option refuses with its own message;
+    // an option that --snapshot does not know is named as such, whether a value follows or not.
     for (int i = 1; i < argc; i += 2) {
-        if (i + 1 >= argc) {
-            return std::string(argv[i]) + " needs a value";
-        }
-        if (auto error = applyOption(argv[i], argv[i + 1], request)) {
+        const std::string value = i + 1 < argc ? argv[i + 1] : "";
+        if (auto error = applyOption(argv[i], value, request)) {
             return *error;
         }
     }

@@ -8,6 +8,7 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 saver=${1:-$top/build/app/hollowlight}
 children=()
 fail() { echo "long_run_pacing: $*" >&2; }
+source "$top/scripts/x-server"
 source "$top/tests/e2e/monitors_lib.sh"
 source "$top/tests/e2e/moved_clock_lib.sh"
 

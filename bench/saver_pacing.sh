@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Prints the saver's frames per second and CPU use: paced on Xvfb at 320x180 (no vertical sync,
-# so only the loop's own wait holds it to 60 Hz), blanked by the server's screen saver, and on
-# Xorg's dummy driver with one and with two monitors; then the start to the first frame on one
+# so only the loop's own wait holds it to 60 Hz), blanked by the server's screen saver, on Xvfb
+# at 1280x720 without and with --delay 100000 (what a machine without a graphics card saves),
+# and on Xorg's dummy driver with one and with two monitors; then the start to the first frame on one
 # and on two monitors (median of three starts). Frames and time come from the saver's frame
 # report (HOLLOWLIGHT_REPORT_FRAMES), CPU time from /proc. Usage: bench/saver_pacing.sh
 # [SAVER] (default build/app/hollowlight). Each case starts an X server of its own.
@@ -11,6 +12,7 @@ saver=${1:-$top/build/app/hollowlight}
 children=()
 saver_errors=/dev/null
 fail() { echo "saver_pacing: $*" >&2; }
+source "$top/scripts/x-server"
 source "$top/tests/e2e/monitors_lib.sh"
 report=$(mktemp)
 trap 'rm -f "$report" "$own_x_server_log"; for pid in "${children[@]}"; do kill "$pid" 2>/dev/null; done' EXIT
@@ -20,8 +22,9 @@ seconds=${HOLLOWLIGHT_BENCH_SECONDS:-5}
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 now() { date +%s.%N; }
 
+# start_reporting_saver [OPTION...]
 start_reporting_saver() {
-    HOLLOWLIGHT_REPORT_FRAMES=1 "$saver" /s >/dev/null 2>"$report" &
+    HOLLOWLIGHT_REPORT_FRAMES=1 "$saver" /s "$@" >/dev/null 2>"$report" &
     saver_pid=$!
 }
 
@@ -71,6 +74,14 @@ start_reporting_saver
 measure "Xvfb 320x180, paced"
 xset s activate
 measure "Xvfb 320x180, blanked"
+stop_reporting_saver
+
+start_xvfb 1280x720
+start_reporting_saver
+measure "Xvfb 1280x720"
+stop_reporting_saver
+start_reporting_saver --delay 100000
+measure "Xvfb 1280x720, --delay 100000"
 stop_reporting_saver
 
 start_two_monitors

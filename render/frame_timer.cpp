@@ -22,3 +22,8 @@ void FrameTimer::tick() {
 void FrameTimer::restart() {
     *this = FrameTimer(std::move(clock_));
 }
+
+// Before the first tick there is no interval yet: that tick sets its start afresh.
+void FrameTimer::leaveOut(double seconds) {
+    intervalStart_ += seconds;
+}

@@ -19,6 +19,9 @@ class FrameTimer {
     void tick();
     // Forgets every interval: the next tick starts measuring afresh.
     void restart();
+    // Takes `seconds` out of the interval that the next tick closes: time that was spent on
+    // something other than making frames as fast as the display shows them.
+    void leaveOut(double seconds);
     std::int32_t count() const { return count_; }
     float averageMs() const { return averageMs_; }
     float lastMs() const { return lastMs_; }

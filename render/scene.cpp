@@ -207,6 +207,10 @@ void Scene::restartResolutionMeasurement() {
     }
 }
 
+void Scene::leaveOutOfFramePeriod(double seconds) {
+    frameTimer_.leaveOut(seconds);
+}
+
 void Scene::forceResolution(Resolution resolution) {
     resolution_ = resolution;
     decided_ = true;

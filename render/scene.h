@@ -59,9 +59,16 @@ class Scene {
     // already chosen: time in which no frame could be drawn (a blanked display) is no period.
     void restartResolutionMeasurement();
 
+    // Takes time out of the frame period now being measured: the window waited that long only
+    // because the user asked for fewer frames than the display shows, which asks for no smaller
+    // picture.
+    void leaveOutOfFramePeriod(double seconds);
+
     // Fixes the resolution instead of measuring it (snapshots and tests).
     void forceResolution(Resolution resolution);
     Resolution resolution() const { return resolution_; }
+    // Whether the resolution is chosen (or forced): it then stays as it is.
+    bool resolutionChosen() const { return decided_; }
 
     // Where finished frames go: the window (framebuffer 0) unless a snapshot names another target.
     void setPresentationFramebuffer(GLuint framebuffer) { presentationFramebuffer_ = framebuffer; }

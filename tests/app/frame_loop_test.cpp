@@ -10,6 +10,7 @@
 
 #include "app/frame_loop.h"
 #include "app/frame_report.h"
+#include "render/frame_timer.h"
 
 // The shipped loop on a scripted clock, with windows that only note when they draw and a display
 // state that goes off when the script says: no display here can be switched off, and neither X
@@ -43,11 +44,16 @@ class ScriptedDisplay final : public platform::DisplayState {
     const Script& script_;
 };
 
+// Each window measures its frame periods with the scene's own timer on the script's clock, and
+// chooses from them as the scene does: the choice is what the loop hands it.
 struct ScriptedWindow final : PacedWindow {
-    explicit ScriptedWindow(double refreshPeriod) : period(refreshPeriod) {}
+    ScriptedWindow(double refreshPeriod, const Script& script)
+        : period(refreshPeriod), timer([&script] { return script.now; }) {}
     double period;
     std::vector<double> frameTimes; // elapsed seconds at the start of each drawing
+    std::vector<double> leftOut;    // seconds left out of the period before each frame
     long shown = 0;
+    FrameTimer timer;
 };
 
 // A monitor plugged in (a window of that refresh period opens) or unplugged (the window that
@@ -72,11 +78,27 @@ class ScriptedWindows final : public FrameLoopWindows {
     double refreshPeriod(const PacedWindow& window) const override {
         return static_cast<const ScriptedWindow&>(window).period;
     }
-    void drawFrame(PacedWindow& window) override {
-        static_cast<ScriptedWindow&>(window).frameTimes.push_back(script_.elapsed());
+    void drawFrame(PacedWindow& paced) override {
+        auto& window = static_cast<ScriptedWindow&>(paced);
+        window.frameTimes.push_back(script_.elapsed());
+        window.leftOut.resize(window.frameTimes.size());
+        window.timer.tick();
         script_.now += script_.drawSeconds;
     }
     void showFrame(PacedWindow& window) override { ++static_cast<ScriptedWindow&>(window).shown; }
+    void leaveOutOfFramePeriod(PacedWindow& paced, double seconds) override {
+        auto& window = static_cast<ScriptedWindow&>(paced);
+        window.leftOut.resize(window.frameTimes.size() + 1);
+        window.leftOut.back() += seconds;
+        window.timer.leaveOut(seconds);
+    }
+    std::optional<Resolution> chosenResolution(const PacedWindow& paced) const override {
+        const auto& window = static_cast<const ScriptedWindow&>(paced);
+        if (window.timer.count() < 10) {
+            return std::nullopt;
+        }
+        return chooseResolution(window.timer.averageMs());
+    }
     // Waiting takes the whole time (no event comes early); a poll takes a little.
     void handleEvents(double seconds) override {
         eventTimes.push_back(script_.elapsed());
@@ -100,7 +122,7 @@ class ScriptedWindows final : public FrameLoopWindows {
 
   private:
     void open(double period) {
-        everyWindow_.push_back(std::make_unique<ScriptedWindow>(period));
+        everyWindow_.push_back(std::make_unique<ScriptedWindow>(period, script_));
         open_.push_back(everyWindow_.back().get());
     }
 
@@ -123,10 +145,10 @@ class ScriptedWindows final : public FrameLoopWindows {
 };
 
 void run(Script& script, ScriptedWindows& windows, ScriptedDisplay& display,
-         std::FILE* reportTo = nullptr) {
+         std::FILE* reportTo = nullptr, double delaySeconds = 0.0) {
     FrameReport report(reportTo != nullptr, reportTo);
     FrameLoop(
-        windows, display, [&script] { return script.now; }, report)
+        windows, display, [&script] { return script.now; }, report, delaySeconds)
         .run();
 }
 
@@ -169,6 +191,89 @@ TEST(FrameLoop, WindowsThatComeAndGoArePacedAsTheyAre) {
     EXPECT_LT(windows.window(2).frameTimes.front(), 1.0 + 0.002);
     EXPECT_NEAR(windows.framesBetween(2, 1.0, 2.5), 75, 1);
     EXPECT_EQ(windows.framesBetween(2, 2.5 + 0.002, 3.0), 0);
+}
+
+// With a delay each window draws at the longer of its refresh period and the delay: a delay
+// shorter than the refresh changes nothing, and steps that draw a window never start closer
+// than that (a window's drawing starts after that of the windows before it in the step).
+struct DelayCase {
+    double delaySeconds;
+    std::vector<double> periods;
+    std::vector<double> framesPerSecond; // each window's
+};
+
+const DelayCase kDelayCases[] = {
+    {0.0, {1.0 / 60}, {60}},
+    {0.005, {1.0 / 60}, {60}},
+    {0.1, {1.0 / 60, 1.0 / 30}, {10, 10}},
+    {1.0 / 40, {1.0 / 60, 1.0 / 30}, {40, 30}},
+    {1.0, {1.0 / 60}, {1}},
+};
+
+TEST(FrameLoop, PacesEachWindowAtTheLongerOfItsRefreshAndTheDelay) {
+    for (const DelayCase& delayCase : kDelayCases) {
+        Script script;
+        ScriptedWindows windows(script, delayCase.periods);
+        ScriptedDisplay display(script);
+        run(script, windows, display, nullptr, delayCase.delaySeconds);
+        for (size_t number = 0; number < delayCase.periods.size(); ++number) {
+            const auto& times = windows.window(number).frameTimes;
+            const double expected = 3.0 * delayCase.framesPerSecond[number];
+            EXPECT_LE(times.size(), expected + 1) << delayCase.delaySeconds << ", " << number;
+            EXPECT_GE(times.size(), expected - 2) << delayCase.delaySeconds << ", " << number;
+            const double period = std::max(delayCase.periods[number], delayCase.delaySeconds);
+            for (size_t frame = 1; frame < times.size(); ++frame) {
+                ASSERT_GE(times[frame] - times[frame - 1],
+                          period - script.drawSeconds * number - 1e-9)
+                    << delayCase.delaySeconds << ", window " << number << ", frame " << frame;
+            }
+        }
+    }
+}
+
+// The frame periods each window measures, with what the loop left out taken away.
+std::vector<double> measuredPeriods(const ScriptedWindow& window) {
+    std::vector<double> periods;
+    for (size_t frame = 1; frame < window.frameTimes.size(); ++frame) {
+        const double leftOut = frame < window.leftOut.size() ? window.leftOut[frame] : 0.0;
+        periods.push_back(window.frameTimes[frame] - window.frameTimes[frame - 1] - leftOut);
+    }
+    return periods;
+}
+
+// The wait that only the delay asks for is no frame period: a window measures what its frames
+// take at its monitor's rate, and chooses the resolution it would choose without the delay.
+// Frames faster than the refresh measure the refresh; slower ones measure their own time, of
+// which the delay takes nothing once they are slower than it too.
+TEST(FrameLoop, LeavesTheDelaysWaitOutOfTheFramePeriods) {
+    struct Case {
+        double drawSeconds;
+        double measured; // seconds, each period after the first frame
+        Resolution chosen;
+    };
+    const Case cases[] = {{0.001, 1.0 / 60, {RenderMode::FullResolution, 1024}},
+                          {0.04, 0.04, {RenderMode::Reduced, 1024}},
+                          {0.06, 0.06, {RenderMode::Reduced, 512}},
+                          {0.15, 0.15, {RenderMode::Reduced, 256}}};
+    for (const Case& testCase : cases) {
+        for (const double delay : {0.0, 0.1}) {
+            Script script;
+            script.drawSeconds = testCase.drawSeconds;
+            ScriptedWindows windows(script, {1.0 / 60});
+            ScriptedDisplay display(script);
+            run(script, windows, display, nullptr, delay);
+            const ScriptedWindow& window = windows.window(0);
+            for (const double period : measuredPeriods(window)) {
+                ASSERT_NEAR(period, testCase.measured, 0.0005)
+                    << "drawing " << testCase.drawSeconds << " s, delay " << delay;
+            }
+            const auto chosen = windows.chosenResolution(window);
+            ASSERT_TRUE(chosen.has_value());
+            EXPECT_EQ(chosen->mode, testCase.chosen.mode) << testCase.drawSeconds << ", " << delay;
+            EXPECT_EQ(chosen->squareSize, testCase.chosen.squareSize)
+                << testCase.drawSeconds << ", " << delay;
+        }
+    }
 }
 
 // The clock of a saver that has run for days has the precision it had at its start: the same
@@ -309,6 +414,9 @@ TEST(FrameReport, WritesTheClockAndEachWindowsCountAboutOnceASecond) {
     EXPECT_EQ(FrameReport::line(12.3456, {120, 7}), "frames 12.346 120 7");
     EXPECT_EQ(FrameReport::line(0.0, {}), "frames 0.000");
     EXPECT_EQ(FrameReport::line(1'000'000.0 + 1.0 / 120, {1}), "frames 1000000.008 1");
+    EXPECT_EQ(FrameReport::resolutionLine(0, {RenderMode::FullResolution, 1024}),
+              "resolution 0 full");
+    EXPECT_EQ(FrameReport::resolutionLine(2, {RenderMode::Reduced, 512}), "resolution 2 512");
 
     Script script;
     script.endAt = 5.0;
@@ -319,8 +427,10 @@ TEST(FrameReport, WritesTheClockAndEachWindowsCountAboutOnceASecond) {
     std::FILE* report = std::tmpfile();
     ASSERT_NE(report, nullptr);
     run(script, windows, display, report);
-    const std::vector<std::string> lines = linesOf(report);
+    std::vector<std::string> lines = linesOf(report);
     std::fclose(report);
+    // The one resolution line comes when the window's choice is made, after its eleventh frame.
+    ASSERT_EQ(std::erase(lines, "resolution 0 full\n"), 1u);
     ASSERT_GE(lines.size(), 5u);
     ASSERT_LE(lines.size(), 6u);
     double lastClock = -1.0;
@@ -336,6 +446,32 @@ TEST(FrameReport, WritesTheClockAndEachWindowsCountAboutOnceASecond) {
             frames2s = count;
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// Each window's choice is reported once, when it is made, with the window's place in the frame
+// counts: here the 50 Hz window (second) chooses later than the 60 Hz one, and a window plugged
+// in later takes the third place.
+TEST(FrameReport, WritesEachWindowsResolutionOnceWhenChosen) {
+    Script script;
+    ScriptedWindows windows(script, {1.0 / 60, 1.0 / 50}, {{1.5, 1.0 / 60}});
+    ScriptedDisplay display(script);
+    std::FILE* report = std::tmpfile();
+    ASSERT_NE(report, nullptr);
+    run(script, windows, display, report);
+    std::vector<std::string> resolutionLines;
+    for (const std::string& line : linesOf(report)) {
+        if (line.starts_with("resolution")) {
+            resolutionLines.push_back(line);
+        }
+    }
+    std::fclose(report);
+    EXPECT_EQ(resolutionLines,
+              (std::vector<std::string>{"resolution 0 full\n", "resolution 1 full\n",
+                                        "resolution 2 full\n"}));
 }
 
 } // namespace

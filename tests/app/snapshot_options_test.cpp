@@ -42,4 +42,25 @@ TEST(SnapshotOptions, RefusesATimeThatIsNoNumber) {
     }
 }
 
+// The saver's drawing options are no snapshot's: each is named as unknown to --snapshot, with a
+// value or without, and a missing value gets the option's own message.
+TEST(SnapshotOptions, RefusesOptionsItDoesNotTakeAndMissingValues) {
+    struct RefusalCase {
+        std::vector<std::string> args;
+        const char* message;
+    };
+    const RefusalCase cases[] = {
+        {{"--snapshot", "x.png", "--fps"}, "--snapshot does not take --fps"},
+        {{"--snapshot", "x.png", "--delay", "5"}, "--snapshot does not take --delay"},
+        {{"--snapshot", "x.png", "--fps", "--size", "8x8"}, "--snapshot does not take --fps"},
+        {{"--snapshot"}, "--snapshot needs a file name"},
+        {{"--snapshot", "x.png", "--size"}, "--size needs WIDTHxHEIGHT, 1 to 16384 each"},
+    };
+    for (const auto& [args, message] : cases) {
+        const auto parsed = parse(args);
+        ASSERT_TRUE(parsed && std::holds_alternative<std::string>(*parsed)) << message;
+        EXPECT_EQ(std::get<std::string>(*parsed), message);
+    }
+}
+
 } // namespace

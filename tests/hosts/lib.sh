@@ -158,5 +158,18 @@ wait_for_scene() {
     fail "the scene is not on every monitor ($build/hosts-$2.png)"
 }
 
+# check_text_in_corners MONITORS SHOT: on the last screenshot of that name, white text (the frame
+# rate's) in each monitor's bottom-left corner, a third of its width and a sixth of its height.
+check_text_in_corners() {
+    local monitor text
+    for monitor in $(seq 0 $(($1 - 1))); do
+        text=$(colour_count "$build/hosts-$2.png" "266x100+$((800 * monitor))+500" \
+            'r > 0.9 && g > 0.9 && b > 0.9')
+        echo "monitor $((monitor + 1)): $text white pixels in the bottom-left corner"
+        [ "$text" -ge 50 ] ||
+            fail "monitor $((monitor + 1)) of $1: no frame-rate text ($text white pixels) in its corner"
+    done
+}
+
 # elapsed_ms SINCE: milliseconds from SINCE (date +%s%N) to now.
 elapsed_ms() { echo $((($(date +%s%N) - $1) / 1000000)); }

@@ -1,13 +1,17 @@
 # The real XScreenSaver daemon with the installed saver as its one display mode, on one or two
 # monitors: activation starts one saver per monitor, which keep running (no restarts, nothing
 # "crashed" in the daemon's log) and show the scene on every monitor; deactivation ends every
-# saver within 3 seconds. With a number of cycles, it blanks and unblanks that many times and
+# saver within 3 seconds. Without cycles the daemon starts the saver with the options its settings
+# dialog offers, --fps --delay 20000, and every monitor shows the frame rate's white text in its
+# bottom-left corner. With a number of cycles, it blanks and unblanks that many times and
 # nothing may be left running.
 source "$(dirname "$0")/lib.sh"
 
 monitors=$2
 cycles=${3:-0}
 start_x_server "$monitors"
+options=
+[ "$cycles" = 0 ] && options="--fps --delay 20000"
 
 log="$home/xscreensaver.log"
 cat >"$home/.xscreensaver" <<SETTINGS
@@ -21,7 +25,7 @@ dpmsEnabled: False
 grabDesktopImages: False
 mode: one
 selected: 0
-programs: GL: $hack --root \n
+programs: GL: $hack --root $options \n
 SETTINGS
 start_host xscreensaver -verbose -log "$log"
 for _ in $(seq 100); do
@@ -61,7 +65,8 @@ unblank() {
 
 if [ "$cycles" = 0 ]; then
     blank
-    savers_stay_and_draw "$monitors" "xscreensaver-$monitors-monitors"
+    savers_stay_and_draw "$monitors" "xscreensaver-$monitors-monitors" &&
+        check_text_in_corners "$monitors" "xscreensaver-$monitors-monitors"
     unblank "activation"
 else
     for cycle in $(seq "$cycles"); do

@@ -71,4 +71,18 @@ TEST(FrameTimer, RestartForgetsEveryInterval) {
     EXPECT_NEAR(timer.averageMs(), 20.0f, 1e-3f);
 }
 
+// Time left out shortens only the interval that the next tick closes; before the first tick
+// there is nothing to shorten.
+TEST(FrameTimer, LeavesTimeOutOfTheNextInterval) {
+    FrameTimer timer = timerReading({0.0, 0.100, 0.100, 0.200, 0.200});
+    timer.leaveOut(0.5);
+    timer.tick();
+    timer.leaveOut(0.080);
+    timer.tick();
+    EXPECT_NEAR(timer.lastMs(), 20.0f, 1e-3f);
+    timer.tick();
+    EXPECT_NEAR(timer.lastMs(), 100.0f, 1e-3f);
+    EXPECT_NEAR(timer.averageMs(), 60.0f, 1e-3f);
+}
+
 } // namespace

@@ -165,6 +165,29 @@ TEST_F(SceneGlTest, ResolutionIsChosenFromTruePeriodsAtAnyClock) {
     }
 }
 
+// Frames 120 ms apart of which the delay's wait makes up some: what is left decides, as if the
+// window drew as fast as its display shows. Nothing left out keeps the slow frames' 256 square.
+TEST_F(SceneGlTest, ResolutionIsChosenWithoutTheDelaysWait) {
+    struct Case {
+        double leftOutSeconds;
+        Resolution expected;
+    };
+    const Case cases[] = {{0.0, {RenderMode::Reduced, 256}},
+                          {0.12 - 1.0 / 60, {RenderMode::FullResolution, 1024}},
+                          {0.06, {RenderMode::Reduced, 512}}};
+    for (const auto& [leftOut, expected] : cases) {
+        Scene& scene = sceneAt(32, 18);
+        for (int frame = 1; frame <= 11; ++frame) {
+            host.seconds = 0.12 * frame;
+            scene.leaveOutOfFramePeriod(leftOut);
+            scene.drawFrame();
+        }
+        ASSERT_TRUE(scene.resolutionChosen()) << leftOut;
+        EXPECT_EQ(scene.resolution().mode, expected.mode) << leftOut;
+        EXPECT_EQ(scene.resolution().squareSize, expected.squareSize) << leftOut;
+    }
+}
+
 // The saver shows the frame of its clock modulo the period: one period later the picture is the
 // same, and a long run still tells frames 1/120 s apart.
 TEST_F(SceneGlTest, ClockReadingsOnePeriodApartDrawTheSameFrame) {
