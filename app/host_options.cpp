@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include "platform/root_window.h"
@@ -61,7 +62,8 @@ std::optional<std::int32_t> parseDelay(std::string_view text) {
 }
 
 Problem readDelay(std::string_view option, const char* value, DrawingOptions& drawing) {
-    const std::string expected = " needs a number of microseconds from 0 to 1000000";
+    const std::string expected =
+        " needs a number of microseconds from 0 to " + std::to_string(kLongestDelayMicroseconds);
     if (!value) {
         return std::string(option) + expected;
     }

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "app/host_options.h"
+#include "resources/product.h"
 
 namespace {
 
