@@ -12,9 +12,10 @@
 #include "app/window_icon.h"
 #include "platform/host_window.h"
 #include "platform/system_version.h"
+#include "render/fps_text.h"
 #include "render/gl.h"
 #include "render/gl_entry_points.h"
-#include "render/overlay_text.h"
+#include "resources/product.h"
 
 namespace {
 
@@ -171,7 +172,7 @@ SaverWindow* SaverWindows::openFullScreenWindow(GLFWmonitor* monitor) {
     const int height = currentMode ? mode->height : 600;
     setFullScreenHints(*mode);
     const bool primary = windows_.empty();
-    GLFWwindow* window = glfwCreateWindow(width, height, "Hollowlight", monitor, nullptr);
+    GLFWwindow* window = glfwCreateWindow(width, height, HOLLOWLIGHT_PRODUCT, monitor, nullptr);
     userSettings_->putBack();
     if (!window) {
         return nullptr;

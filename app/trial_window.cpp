@@ -5,6 +5,8 @@
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>
 
+#include "resources/product.h"
+
 namespace {
 
 constexpr WindowSize kPreferred{1280, 720};
@@ -42,7 +44,8 @@ WindowSize trialWindowSizeOnThisScreen() {
 GLFWwindow* openTrialWindow(WindowSize size) {
     glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
     glfwWindowHint(GLFW_DECORATED, GLFW_TRUE);
-    GLFWwindow* window = glfwCreateWindow(size.width, size.height, "Hollowlight", nullptr, nullptr);
+    GLFWwindow* window =
+        glfwCreateWindow(size.width, size.height, HOLLOWLIGHT_PRODUCT, nullptr, nullptr);
     if (window) {
         glfwSetKeyCallback(window, closeOnEscape);
     }

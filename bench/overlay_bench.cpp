@@ -10,7 +10,7 @@
 #include "app/hidden_context/hidden_context.h"
 #include "frame_timing.h"
 #include "render/colour_target.h"
-#include "render/overlay_text.h"
+#include "render/fps_text.h"
 #include "render/text_overlay.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "render/overlay_font.h"
+#include "render/text_overlay_font.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "platform/command_line_text.h"
 
 #include "platform/message_box.h"
+#include "resources/product.h"
 
 namespace platform {
 
@@ -11,7 +12,7 @@ void showCommandLineText(std::string_view text, TextKind kind) {
     }
     const MessageIcon icon =
         kind == TextKind::Answer ? MessageIcon::Information : MessageIcon::Exclamation;
-    showMessageBox(text, "Hollowlight", icon);
+    showMessageBox(text, HOLLOWLIGHT_PRODUCT, icon);
 }
 
 } // namespace platform

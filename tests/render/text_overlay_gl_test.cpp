@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "render/overlay_text.h"
+#include "render/fps_text.h"
 #include "render/scene.h"
 #include "render/text_overlay.h"
 

@@ -1,6 +1,6 @@
-// Writes render/overlay_glyphs.inc: the glyphs of the frame-rate overlay, rasterised from
+// Writes render/text_overlay_glyphs.inc: the glyphs of the frame-rate overlay, rasterised from
 // DejaVu Sans Mono Bold (Debian's fonts-dejavu-core) by stb_truetype at a few pixel heights,
-// as C++ definitions that render/overlay_font.cpp compiles in: where each glyph sits in the
+// as C++ definitions that render/text_overlay_font.cpp compiles in: where each glyph sits in the
 // atlas, and the texels of the glyphs' boxes alone. The program never reads a font
 // file, so its text is the same on every system; the font's licence is in
 // resources/linux/copyright.
@@ -108,7 +108,7 @@ int main(int argc, char** argv) {
     }
     const std::string text = incText(atlas);
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-    return writeFile(outputPath(argc, argv, "render/overlay_glyphs.inc"),
+    return writeFile(outputPath(argc, argv, "render/text_overlay_glyphs.inc"),
                      std::span(bytes, text.size()))
                ? 0
                : 1;

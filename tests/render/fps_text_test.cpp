@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "render/overlay_font.h"
-#include "render/overlay_text.h"
+#include "render/fps_text.h"
+#include "render/text_overlay_font.h"
 
 namespace {
 

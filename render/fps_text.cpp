@@ -1,4 +1,4 @@
-#include "render/overlay_text.h"
+#include "render/fps_text.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,10 +1,10 @@
-#include "render/overlay_font.h"
+#include "render/text_overlay_font.h"
 
 #include <algorithm>
 
 namespace {
 
-#include "render/overlay_glyphs.inc"
+#include "render/text_overlay_glyphs.inc"
 
 // Builds the edge half of the atlas from the ink half: each glyph's ink grown by its size's
 // edge width, read from that glyph's box alone, so that no neighbour's ink leaks into it.
