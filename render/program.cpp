@@ -22,12 +22,14 @@ std::array<std::string_view, 3> withDefines(const std::string& source, const std
     return {text.substr(0, split), defines, text.substr(split)};
 }
 
-std::string compileLog(GLuint shader) {
+// The info log of a shader or a program, read with that kind of object's own two queries.
+template <typename ParameterQuery, typename LogQuery>
+std::string infoLog(GLuint object, ParameterQuery parameter, LogQuery log) {
     GLint length = 0;
-    glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
-    std::vector<char> log(static_cast<std::size_t>(length) + 1, '\0');
-    glGetShaderInfoLog(shader, length, nullptr, log.data());
-    return log.data();
+    parameter(object, GL_INFO_LOG_LENGTH, &length);
+    std::vector<char> text(static_cast<std::size_t>(length) + 1, '\0');
+    log(object, length, nullptr, text.data());
+    return text.data();
 }
 
 } // namespace
@@ -39,7 +41,9 @@ ShaderTexts readShaderResources(int vertexResource, int fragmentResource) {
 GLFWProgram::GLFWProgram(int vertexResource, int fragmentResource, const SceneHost& host)
     : GLFWProgram(readShaderResources(vertexResource, fragmentResource), host) {}
 
-GLFWProgram::GLFWProgram(ShaderTexts texts, const SceneHost& host) : texts_(std::move(texts)) {
+GLFWProgram::GLFWProgram(ShaderTexts texts, const SceneHost& host,
+                         const std::vector<AttributeLocation>& attributes)
+    : texts_(std::move(texts)) {
     program_ = glCreateProgram();
     vertexShader_ =
         compile(GL_VERTEX_SHADER, texts_.vertex, "", "Vertex shader compilation error", host);
@@ -47,7 +51,7 @@ GLFWProgram::GLFWProgram(ShaderTexts texts, const SceneHost& host) : texts_(std:
                               "Fragment shader compilation error", host);
     glAttachShader(program_, vertexShader_);
     glAttachShader(program_, fragmentShader_);
-    glLinkProgram(program_);
+    link(attributes, host);
 }
 
 GLFWProgram::~GLFWProgram() {
@@ -73,11 +77,28 @@ GLuint GLFWProgram::compile(GLenum type, const std::string& source, const std::s
     GLint status = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &status);
     if (status == GL_FALSE) {
-        const std::string log = compileLog(shader);
+        const std::string log = infoLog(shader, glGetShaderiv, glGetShaderInfoLog);
         glDeleteShader(shader);
         host.failStartup({log, failureMessage}, SceneHost::Windowing::Kept);
     }
     return shader;
+}
+
+// Shaders that compile may still not make a program (a stage without main, a varying one stage
+// reads and the other lacks): a program that does not link draws nothing, and ends the start-up
+// as a shader that does not compile does.
+void GLFWProgram::link(const std::vector<AttributeLocation>& attributes, const SceneHost& host) {
+    for (const auto& [name, location] : attributes) {
+        glBindAttribLocation(program_, location, name);
+    }
+    glLinkProgram(program_);
+    GLint status = GL_FALSE;
+    glGetProgramiv(program_, GL_LINK_STATUS, &status);
+    if (status == GL_FALSE) {
+        host.failStartup(
+            {infoLog(program_, glGetProgramiv, glGetProgramInfoLog), "Shader program link error"},
+            SceneHost::Windowing::Kept);
+    }
 }
 
 void GLFWProgram::use() const {

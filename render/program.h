@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "render/gl.h"
 #include "render/scene_host.h"
@@ -15,17 +16,26 @@ struct ShaderTexts {
     std::string fragmentDefines;
 };
 
+// A vertex attribute and the location the link gives it.
+struct AttributeLocation {
+    const char* name;
+    GLuint location;
+};
+
 inline constexpr std::size_t kShaderSourceCapacity = 16384;
 
 // The texts of two TEXTFILE resources, each read up to its end marker.
 ShaderTexts readShaderResources(int vertexResource, int fragmentResource);
 
 // One linked program with a cache of its uniform and attribute locations. A shader that does
-// not compile ends the start-up through the host, after showing its log.
+// not compile, or a program that does not link, ends the start-up through the host, after
+// showing its log.
 class GLFWProgram {
   public:
     GLFWProgram(int vertexResource, int fragmentResource, const SceneHost& host);
-    GLFWProgram(ShaderTexts texts, const SceneHost& host);
+    // `attributes` fixes those attributes' locations; the others are the linker's choice.
+    GLFWProgram(ShaderTexts texts, const SceneHost& host,
+                const std::vector<AttributeLocation>& attributes = {});
     ~GLFWProgram();
     GLFWProgram(const GLFWProgram&) = delete;
     GLFWProgram& operator=(const GLFWProgram&) = delete;
@@ -42,6 +52,7 @@ class GLFWProgram {
   private:
     GLuint compile(GLenum type, const std::string& source, const std::string& defines,
                    const char* failureMessage, const SceneHost& host);
+    void link(const std::vector<AttributeLocation>& attributes, const SceneHost& host);
     template <typename Query> GLint cachedLocation(const std::string& name, Query query);
 
     ShaderTexts texts_;

@@ -151,10 +151,8 @@ Layout layOut(const std::vector<std::string>& lines, int width, int height) {
 } // namespace
 
 TextOverlay::TextOverlay(const SceneHost& host)
-    : program_(ShaderTexts{kVertexShader, kFragmentShader, ""}, host) {
-    glBindAttribLocation(program_.id(), kPositionLocation, "position");
-    glBindAttribLocation(program_.id(), kAtlasPositionLocation, "atlasPosition");
-    glLinkProgram(program_.id()); // the locations count from the next link on
+    : program_(ShaderTexts{kVertexShader, kFragmentShader, ""}, host,
+               {{"position", kPositionLocation}, {"atlasPosition", kAtlasPositionLocation}}) {
     glGenBuffers(1, &vertexBuffer_);
     uploadAtlas();
 }

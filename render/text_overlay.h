@@ -27,7 +27,7 @@ struct OverlayRectangle {
 // units, the array buffer, the vertex attribute arrays and the unpack alignment.
 class TextOverlay {
   public:
-    // A program that does not compile ends the start-up through the host.
+    // A program that does not compile or link ends the start-up through the host.
     explicit TextOverlay(const SceneHost& host);
     ~TextOverlay();
     TextOverlay(const TextOverlay&) = delete;

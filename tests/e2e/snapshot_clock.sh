@@ -1,6 +1,7 @@
 # Snapshots at any clock reading: `--snapshot --time T` shows the frame the saver shows at clock
-# T, which repeats every 2260π s (7099.9993971129325 s): T and T minus that period give the same
-# picture, while a clock of 11.6 days still tells frames 1/120 s apart.
+# T, whose scene time starts again every 2260π s (7099.9993971129325 s): T and T minus that
+# period are one scene time and draw one frame, while a clock of 11.6 days still tells frames
+# 1/120 s apart. That the shader's picture repeats over that period is the scene's GL test's.
 source "$(dirname "$0")/lib.sh"
 
 scratch=$(mktemp -d)

@@ -55,4 +55,34 @@ TEST_F(ProgramGlTest, BrokenShaderEndsTheStartUpWithItsLog) {
                 "start-up failed: .*error.*\nstart-up failed: Vertex shader compilation error");
 }
 
+// A vertex stage with two attributes, both used.
+constexpr const char* kTwoAttributeVertexShader = R"(#version 110
+attribute vec2 corner;
+attribute vec2 offset;
+
+void main()
+{
+    gl_Position = vec4(corner + offset, 0.0, 1.0);
+}
+)";
+
+// Both shaders compile, but the fragment stage has no main: the program does not link, and the
+// start-up ends through the host with the linker's log first, then the fixed message.
+TEST_F(ProgramGlTest, ProgramThatDoesNotLinkEndsTheStartUpWithItsLog) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const ShaderTexts texts{kTwoAttributeVertexShader, "#version 110\nvoid notMain() {}\n", ""};
+    EXPECT_EXIT({ GLFWProgram unlinked(texts, host); }, ::testing::ExitedWithCode(1),
+                "start-up failed: .*main.*\nstart-up failed: Shader program link error");
+}
+
+// Fixed attribute locations hold in the linked program; the others stay the linker's.
+TEST_F(ProgramGlTest, LinksAttributesAtTheLocationsGiven) {
+    const ShaderTexts texts{kTwoAttributeVertexShader,
+                            "#version 110\nvoid main() { gl_FragColor = vec4(1.0); }\n", ""};
+    GLFWProgram program(texts, host, {{"offset", 9}});
+    EXPECT_EQ(program.attributeLocation("offset"), 9);
+    EXPECT_GE(program.attributeLocation("corner"), 0);
+    EXPECT_NE(program.attributeLocation("corner"), 9);
+}
+
 } // namespace

@@ -4,6 +4,8 @@
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <vector>
@@ -188,9 +190,39 @@ TEST_F(SceneGlTest, ResolutionIsChosenWithoutTheDelaysWait) {
     }
 }
 
-// The saver shows the frame of its clock modulo the period: one period later the picture is the
-// same, and a long run still tells frames 1/120 s apart.
-TEST_F(SceneGlTest, ClockReadingsOnePeriodApartDrawTheSameFrame) {
+// The sum over all bytes of how far two pictures of one size lie apart.
+long difference(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b) {
+    long sum = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        sum += std::abs(a[i] - b[i]);
+    }
+    return sum;
+}
+
+// The scene time starts again at kSceneRepeatSeconds, so the shader must draw the same picture
+// there as at 0. The 32-bit time it gets is 1.1e-4 s late, and the flicker falls 6e-4 s short of
+// a whole number of its own periods: the picture may differ from the one at 0 by what a
+// millisecond changes, measured here around 0, but by no more than twice that. A speed in the
+// shader that the period holds no whole number of times moves the picture hundreds of times more.
+TEST_F(SceneGlTest, PictureAtTheRepeatIsThePictureAtZero) {
+    Scene& scene = sceneAt(320, 180);
+    scene.forceResolution({RenderMode::FullResolution, 1024});
+    const auto frameAt = [&](float time) {
+        scene.state().time = time;
+        scene.drawFrame();
+        return allPixels();
+    };
+    const auto atZero = frameAt(0.0f);
+    const long millisecondChange =
+        std::max(difference(atZero, frameAt(0.001f)), difference(atZero, frameAt(-0.001f)));
+    ASSERT_GT(millisecondChange, 0) << "the picture must move for the bound to mean anything";
+    EXPECT_LE(difference(atZero, frameAt(static_cast<float>(kSceneRepeatSeconds))),
+              2 * millisecondChange);
+}
+
+// The clock is reduced to the scene time before it becomes 32-bit: a year into the clock,
+// frames 1/120 s apart still differ (as floats of the clock itself they would be one frame).
+TEST_F(SceneGlTest, ClockReadingsAFrameApartDrawDifferentFramesAYearIn) {
     Scene& scene = sceneAt(160, 90);
     scene.forceResolution({RenderMode::FullResolution, 1024});
     const auto frameAt = [&](double clock) {
@@ -198,10 +230,8 @@ TEST_F(SceneGlTest, ClockReadingsOnePeriodApartDrawTheSameFrame) {
         scene.drawFrame();
         return allPixels();
     };
-    for (const double clock : {kSceneRepeatSeconds + 1.0, 3.0 * kSceneRepeatSeconds + 100.0}) {
-        EXPECT_EQ(frameAt(clock), frameAt(clock - kSceneRepeatSeconds)) << clock;
-    }
-    EXPECT_NE(frameAt(1'000'000.0), frameAt(1'000'000.0 + 1.0 / 120.0));
+    const double aYear = 365.0 * 86400.0;
+    EXPECT_GT(difference(frameAt(aYear), frameAt(aYear + 1.0 / 120.0)), 0);
 }
 
 TEST_F(SceneGlTest, DrawsTheGourdBelowAnEmptySky) {

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 
 #include "render/frame_timer.h"
 #include "render/scene_time.h"
@@ -10,16 +9,6 @@ namespace {
 
 constexpr double kHour = 3600.0;
 constexpr double kDay = 24.0 * kHour;
-
-// The camera's path repeats every 10π s and the flicker every 1/0.15 s: the period is a whole
-// number of the first and within 1e-4 of a whole number of the second.
-TEST(SceneTime, RepeatsWhereThePictureDoes) {
-    const double cameraPeriods = kSceneRepeatSeconds / (10.0 * std::numbers::pi);
-    EXPECT_NEAR(cameraPeriods, 226.0, 1e-9);
-    const double flickerPeriods = kSceneRepeatSeconds * 0.15;
-    EXPECT_LT(std::abs(flickerPeriods - std::round(flickerPeriods)), 1e-4);
-    EXPECT_GT(kSceneRepeatSeconds, kHour);
-}
 
 // Below the period the scene time is the clock reading as a 32-bit float, bit for bit.
 TEST(SceneTime, IsTheClockAsAFloatBelowThePeriod) {

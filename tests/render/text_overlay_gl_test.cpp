@@ -1,6 +1,7 @@
 #include "gl_test_context.h"
 
 #include <memory>
+#include <ostream>
 
 #include "render/fps_text.h"
 #include "render/scene.h"
@@ -15,6 +16,11 @@ struct OverlayCase {
     int height;
     Resolution resolution;
 };
+
+void PrintTo(const OverlayCase& overlayCase, std::ostream* out) {
+    *out << overlayCase.width << "x" << overlayCase.height << " square "
+         << overlayCase.resolution.squareSize;
+}
 
 // A monitor through the smallest square, and a preview pane at full resolution.
 const OverlayCase kCases[] = {
@@ -34,7 +40,6 @@ class TextOverlayGlTest : public GlTest {
         scene = std::make_unique<Scene>(host, size);
         scene->setPresentationFramebuffer(target);
         scene->forceResolution(overlayCase.resolution);
-        overlay = std::make_unique<TextOverlay>(host);
     }
 
     void drawOverlay() {
@@ -66,6 +71,7 @@ TEST_F(TextOverlayGlTest, ChangesOnlyItsRectangleAndWritesWhiteTextWithADarkEdge
     for (const OverlayCase& overlayCase : kCases) {
         SCOPED_TRACE(std::to_string(overlayCase.width) + "x" + std::to_string(overlayCase.height));
         makeScene(overlayCase);
+        overlay = std::make_unique<TextOverlay>(host);
         drawFrame(2.5f);
         const std::vector<unsigned char> without = allPixels();
         drawOverlay();
@@ -125,23 +131,28 @@ std::vector<GLint> sceneState() {
     return state;
 }
 
-// The overlay leaves that state as it found it, and the next frame is the same whether or not
-// the overlay was drawn over the last one.
-TEST_F(TextOverlayGlTest, LeavesTheSceneItsState) {
-    for (const OverlayCase& overlayCase : kCases) {
-        SCOPED_TRACE(std::to_string(overlayCase.width) + "x" + std::to_string(overlayCase.height));
-        makeScene(overlayCase);
-        drawFrame(1.0f);
-        const std::vector<GLint> before = sceneState();
-        drawOverlay();
-        EXPECT_EQ(sceneState(), before);
-        drawFrame(2.5f);
-        const std::vector<unsigned char> afterOverlay = allPixels();
-        drawFrame(2.5f);
-        EXPECT_TRUE(allPixels() == afterOverlay);
-        overlay.reset();
-        scene.reset();
-    }
+// Each case in a context of its own, in which no overlay has existed before: the scene's state
+// and frame from before the overlay was made are the ones to keep. The overlay leaves that state
+// as it found it, and the scene's next frame is that frame again.
+class OverlayStateGlTest : public TextOverlayGlTest,
+                           public ::testing::WithParamInterface<OverlayCase> {};
+
+TEST_P(OverlayStateGlTest, LeavesTheSceneItsStateAndItsFrame) {
+    makeScene(GetParam());
+    drawFrame(2.5f);
+    const std::vector<GLint> stateBefore = sceneState();
+    const std::vector<unsigned char> frameBefore = allPixels();
+    overlay = std::make_unique<TextOverlay>(host);
+    drawOverlay();
+    EXPECT_EQ(sceneState(), stateBefore);
+    drawFrame(2.5f);
+    EXPECT_TRUE(allPixels() == frameBefore);
 }
+
+INSTANTIATE_TEST_SUITE_P(MonitorAndPreview, OverlayStateGlTest, ::testing::ValuesIn(kCases),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });
 
 } // namespace
