@@ -90,12 +90,15 @@ if warning=$(wait_for_window '^Warning$' 15); then
 fi
 
 shot="$build/hosts-xscreensaver-settings.png"
+seen=
 for _ in $(seq 30); do
-    import -window "$preview" "$shot"
-    output=$(failures=0; check_scene "$shot" "the preview pane"; exit "$failures") && break
+    if output=$(import -window "$preview" "$shot" 2>&1); then
+        output=$(failures=0; check_scene "$shot" "the preview pane"; exit "$failures") &&
+            { seen=yes; break; }
+    fi
     sleep 1
 done
-[ -z "$output" ] || { echo "$output"; fail "the scene is not in the preview pane ($shot)"; }
+[ -n "$seen" ] || { echo "$output"; fail "the scene is not in the preview pane ($shot)"; }
 
 # The arrow pointing down, under the list, selects the next display mode and, as it would have
 # the daemon show that mode on the whole screen, ends the preview.
