@@ -2,9 +2,9 @@
 # installed saver listed in ~/.xscreensaver and selected, it runs the saver in its preview pane,
 # where the scene shows; choosing the next display mode with the arrow under the list ends the
 # saver within 3 seconds; selected again in the list, it runs again, and the dialog's Close
-# button leaves no saver behind. Without a window manager the dialog takes no keys, so the test clicks, at places
-# measured from the dialog's corners; the dialog's title, which names the selected mode, shows
-# that a click landed.
+# button leaves no saver behind. Without a window manager the dialog takes no keys, so the test
+# clicks, at places measured from the dialog's corners; the dialog's title, which names the
+# selected mode, shows that a click landed.
 source "$(dirname "$0")/lib.sh"
 
 # The dialog sizes itself to the screen; on 800x600 its Close button would be off the screen.
