@@ -2,7 +2,8 @@
 # its own, scripts/package signs, with SHA-256, both installers, the saver in each and the
 # uninstaller in each, into this test's folder (never dist/). The release builds' own savers
 # stay unsigned, and settings that cannot sign (a wrong password, half the settings) stop the
-# packaging before any installer is made.
+# packaging before any installer is made. Packaged again with the clock five hours later, the
+# signed installers are the same bytes: a signature is dated by the commit, not the clock.
 source "$(dirname "$0")/windows_lib.sh"
 
 package="$(dirname "$0")/../../scripts/package"
@@ -49,18 +50,34 @@ no password|-u HOLLOWLIGHT_SIGNING_PASSWORD
 no PKCS#12 file|HOLLOWLIGHT_SIGNING_P12= HOLLOWLIGHT_SIGNING_PASSWORD=throwaway
 CASES
 
-HOLLOWLIGHT_SIGNING_PASSWORD=throwaway "$package" --output "$signed" windows >"$scratch/package.out" 2>&1 || {
-    tail -n 30 "$scratch/package.out"
-    echo "FAIL: scripts/package could not sign"
-    exit 1
+# package_signed FOLDER [COMMAND...]: the signed installers into FOLDER, packaged through
+# COMMAND when one is given; the test ends if they cannot be made.
+package_signed() {
+    local folder=$1
+    shift
+    HOLLOWLIGHT_SIGNING_PASSWORD=throwaway "$@" "$package" --output "$folder" windows \
+        >"$scratch/package.out" 2>&1 || {
+        tail -n 30 "$scratch/package.out"
+        echo "FAIL: scripts/package could not sign"
+        exit 1
+    }
+    grep -q "not signed" "$scratch/package.out" && fail "scripts/package says it did not sign"
 }
-grep -q "not signed" "$scratch/package.out" && fail "scripts/package says it did not sign"
+
+package_signed "$signed"
+# Only the programs that sign and pack see the later clock: CMake and Ninja would date the
+# release builds' files in the future.
+later="$PWD/signed-later"
+rm -rf "$later"
+package_signed "$later" env FAKETIME_ONLY_CMDS=makensis,osslsigncode faketime -f +5h
 
 for bits in 64 32; do
     installer="$signed/Hollowlight-$version-win$bits-setup.exe"
     name=$(basename "$installer")
     [ -f "$installer" ] || { fail "no $name in $signed"; continue; }
     check_signed "$installer" "$name"
+    cmp -s "$installer" "$later/$name" ||
+        fail "$name signed 5 hours later is not the same bytes: $(cmp "$installer" "$later/$name" 2>&1)"
     unpacked="$scratch/win$bits"
     7z x -y -o"$unpacked" "$installer" '$SYSDIR/Hollowlight.scr' Uninstall.exe >/dev/null ||
         fail "7z could not unpack the saver and the uninstaller from $name"
