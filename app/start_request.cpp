@@ -45,7 +45,8 @@ std::string optionLines() {
            usageLine("  ", "--delay MICROSECONDS",
                      "at least this long between two frames, 0 to " + longestDelay +
                          " (0: the display's rate)") +
-           usageLine("  ", "--verbose", "report the loading of the scene's mesh") +
+           usageLine("  ", "--verbose",
+                     "report the loading of the scene's mesh on standard output") +
            usageLine("  ", "--help", "show this text") +
            usageLine("  ", "--version", "show the program's version");
 }
