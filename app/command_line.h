@@ -34,6 +34,7 @@ struct CommandLineOptions {
     std::int32_t hostWindow = 0; // the number after the switch; 0 when none was read
     StartedBy startedBy = StartedBy::SaverSwitches;
     DrawingOptions drawing;
+    bool verbose = false; // the mesh loader reports its progress on standard output
 };
 
 // Reads the screen-saver switches from the command-line text that follows the program's name.

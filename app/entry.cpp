@@ -1,12 +1,16 @@
 #include "app/entry.h"
 
 #include <cstdio>
+#include <optional>
+#include <string>
 
 #include "about/about_window.h"
 #include "app/exit_status.h"
 #include "app/screensaver_app.h"
 #include "app/startup_failure.h"
 #include "app/wayland_saver.h"
+#include "platform/command_line_text.h"
+#include "platform/display_reach.h"
 #include "platform/host_window.h"
 
 namespace {
@@ -28,6 +32,29 @@ void prepareHostedStart(const CommandLineOptions& options) {
     }
 }
 
+// --wayland runs there or fails. The switches that cover every monitor do so on a Wayland
+// compositor that offers the layer shell, and on X11 everywhere else (GNOME's Wayland sessions
+// included, through Xwayland). Nothing else runs on Wayland.
+std::optional<int> runOnWaylandWhereAsked(const CommandLineOptions& options) {
+    if (options.startedBy == StartedBy::Wayland) {
+        return runOnWayland(options, WaylandStart::Required);
+    }
+    const bool coversEveryMonitor = options.mode == FullScreen || options.mode == NoSwitch;
+    if (options.startedBy == StartedBy::SaverSwitches && coversEveryMonitor) {
+        return runOnWayland(options, WaylandStart::IfOffered);
+    }
+    return std::nullopt;
+}
+
+// Without an X display the windowing library would fail at every step, each with a message of
+// its own; one line that says what is missing tells the user what to do.
+int refuseWithoutDisplay(const std::string& why) {
+    platform::showCommandLineText("hollowlight: this mode needs an X display, but " + why +
+                                      "; start it in an X11 session",
+                                  platform::TextKind::Refusal);
+    return kExitStartupFailure;
+}
+
 } // namespace
 
 int runHollowlight(const CommandLineOptions& options, int showCommand) {
@@ -35,20 +62,15 @@ int runHollowlight(const CommandLineOptions& options, int showCommand) {
     if (needsSingleInstanceGuard(*commandLineOptions) && !acquireSingleInstance()) {
         return kExitNormal;
     }
+    if (const auto status = runOnWaylandWhereAsked(*commandLineOptions)) {
+        return *status;
+    }
+    if (const auto why = platform::whyNoDisplay()) {
+        return refuseWithoutDisplay(*why);
+    }
     if (commandLineOptions->mode == Configure) {
         new AboutWindow(showCommand);
         return kExitNormal;
-    }
-    if (commandLineOptions->startedBy == StartedBy::Wayland) {
-        return *runOnWayland(*commandLineOptions, WaylandStart::Required);
-    }
-    // The switches that cover every monitor do so on a Wayland compositor that offers the layer
-    // shell, and on X11 everywhere else (GNOME's Wayland sessions included, through Xwayland).
-    if (commandLineOptions->startedBy == StartedBy::SaverSwitches &&
-        commandLineOptions->mode != Preview) {
-        if (const auto status = runOnWayland(*commandLineOptions, WaylandStart::IfOffered)) {
-            return *status;
-        }
     }
     if (commandLineOptions->startedBy == StartedBy::Host) {
         prepareHostedStart(*commandLineOptions);

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/display_reach.h"
 #include "platform/root_window.h"
 
 namespace {
@@ -47,7 +48,8 @@ Parsed wholeScreen() {
     if (const auto root = platform::rootWindow()) {
         return CommandLineOptions{Preview, static_cast<std::int32_t>(*root), StartedBy::Host, {}};
     }
-    return std::string("--root: no display to draw on");
+    return "--root needs an X display, but " +
+           platform::whyNoDisplay().value_or("it has no root window to draw on");
 }
 
 // Plain decimal digits only: from_chars alone would take a minus sign.
@@ -119,6 +121,10 @@ Problem apply(std::string_view argument, const char* value, DashOptions& options
     }
     if (name == "fps") {
         options.drawing.showFrameRate = true;
+        return std::nullopt;
+    }
+    if (name == "verbose") {
+        options.verbose = true;
         return std::nullopt;
     }
     if (argument.starts_with("--")) {

@@ -14,6 +14,8 @@
 // - `--window` runs the saver in an ordinary window on the desktop, for trying it.
 // - `--wayland` runs it full screen on every output of a Wayland compositor.
 // - `--delay MICROSECONDS` (0 to 1000000) and `--fps` set the drawing options, in every mode.
+// - `--verbose` lets the mesh loader report its progress on standard output; without it a start
+//   prints nothing there.
 // A word with two dashes that is none of these is refused; one with a single dash is left to the
 // screen-saver switches, which do not know it either.
 struct DashOptions {
@@ -21,6 +23,7 @@ struct DashOptions {
     // screen-saver switches decide.
     std::optional<CommandLineOptions> mode;
     DrawingOptions drawing;
+    bool verbose = false;
 };
 
 // The options, or a message saying what is wrong with the first bad one.

@@ -14,7 +14,7 @@ void onGlfwError(int, const char* description) {
 } // namespace
 
 ScreensaverApp::ScreensaverApp(const CommandLineOptions& commandLine)
-    : options(commandLine), windows_(commandLine, sceneHost_) {
+    : options(commandLine), sceneHost_(commandLine.verbose), windows_(commandLine, sceneHost_) {
     initGlfw();
     openWindow();
 }

@@ -34,7 +34,7 @@ int runSnapshot(const SnapshotRequest& request) {
     }
     DrawingSize size;
     size.set(request.width, request.height);
-    const GlfwSceneHost host;
+    const GlfwSceneHost host(request.verbose);
     Scene scene(host, size);
     const GLuint target = createColourTarget(request.width, request.height);
     scene.setPresentationFramebuffer(target);

@@ -2,22 +2,38 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
+#include <vector>
 
 #include "render/scene.h"
 
 // A request to render one frame off screen and save it as a PNG file instead of running the
-// saver: --snapshot FILE.png [--size WxH] [--time SECONDS] [--reduced 256|512|1024].
+// saver: --snapshot FILE.png [--size WxH] [--time SECONDS] [--reduced 256|512|1024] [--verbose].
 struct SnapshotRequest {
     std::string file;
     int width = 1280;
     int height = 720;
     double time = 0.0; // a reading of the saver's clock
     Resolution resolution{RenderMode::FullResolution, 1024};
+    bool verbose = false; // the mesh loader reports its progress on standard output
 };
 
+// An option that may follow --snapshot FILE.png, as the usage writes it.
+struct SnapshotOptionText {
+    std::string_view written; // the option and its value: "--size WxH"
+    std::string_view meaning;
+};
+
+// Every option that may follow --snapshot FILE.png, in the usage's order.
+std::vector<SnapshotOptionText> snapshotOptionTexts();
+
+// Says that --snapshot FILE.png comes first and which options may follow it.
+std::string snapshotOrderHint();
+
 // Nothing when the arguments do not ask for a snapshot; otherwise the request, or a message
-// saying what is wrong with it.
+// saying what is wrong with it. A snapshot is asked for by --snapshot as the first argument;
+// --snapshot or one of its own options anywhere else is refused with snapshotOrderHint.
 std::optional<std::variant<SnapshotRequest, std::string>> parseSnapshotRequest(int argc,
                                                                                char** argv);
 

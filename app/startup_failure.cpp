@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>
@@ -48,4 +49,8 @@ double GlfwSceneHost::clockSeconds() const {
 void GlfwSceneHost::failStartup(std::initializer_list<std::string> messages,
                                 Windowing windowing) const {
     ::failStartup(messages, windowing);
+}
+
+std::ostream& GlfwSceneHost::progressOutput() const {
+    return verbose_ ? std::cout : SceneHost::progressOutput();
 }

@@ -21,9 +21,15 @@ void showDebugMessage(const std::string& text);
                               SceneHost::Windowing windowing);
 
 // What the saver's scenes run on: GLFW's clock, and the failure path above.
+// The mesh loader's progress goes to standard output when `verbose`, as --verbose asks.
 class GlfwSceneHost final : public SceneHost {
   public:
+    explicit GlfwSceneHost(bool verbose) : verbose_(verbose) {}
     double clockSeconds() const override;
     [[noreturn]] void failStartup(std::initializer_list<std::string> messages,
                                   Windowing windowing) const override;
+    std::ostream& progressOutput() const override;
+
+  private:
+    bool verbose_;
 };

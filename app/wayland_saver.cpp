@@ -45,6 +45,10 @@ struct WaylandSaver {
 
 } // namespace
 
+bool waylandSupported() {
+    return true;
+}
+
 // Every message goes to standard error: a dialog would open at each idle timeout and wait.
 std::optional<int> runOnWayland(const CommandLineOptions& options, WaylandStart start) {
     if (start == WaylandStart::IfOffered && !std::getenv("WAYLAND_DISPLAY")) {

@@ -8,6 +8,10 @@
 // WAYLAND_DISPLAY set).
 enum class WaylandStart { Required, IfOffered };
 
+// Whether this build can run on a Wayland compositor at all: the Linux one can, the Windows one
+// cannot.
+bool waylandSupported();
+
 // Runs the saver on every output of the Wayland compositor that WAYLAND_DISPLAY names and
 // returns the process's exit status. When no compositor answers, or it offers no layer shell, a
 // required start fails (a message on standard error, kExitStartupFailure), and one that only may

@@ -2,6 +2,10 @@
 #include "app/startup_failure.h"
 #include "app/wayland_saver.h"
 
+bool waylandSupported() {
+    return false;
+}
+
 // This system has no Wayland: the switches run the saver as they always have.
 std::optional<int> runOnWayland(const CommandLineOptions&, WaylandStart start) {
     if (start == WaylandStart::IfOffered) {

@@ -35,7 +35,7 @@ GLFWMeshArrays::GLFWMeshArrays(const std::vector<objl::Mesh>& meshes, float scal
 }
 
 void GLFWMeshArrays::build(int objResource, int mtlResource, const SceneHost& host) {
-    objl::MeshLoader loader;
+    objl::MeshLoader loader(host.progressOutput());
     if (!loader.loadFromResources(objResource, mtlResource)) {
         host.failStartup({"Failed to load mesh"}, SceneHost::Windowing::Released);
     }

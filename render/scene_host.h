@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <ostream>
 #include <string>
 
 // What a scene needs from the program that runs it, handed over when the scene is made: the
@@ -19,6 +20,13 @@ class SceneHost {
     // Shows the messages one after another, then ends the process: the scene cannot be drawn.
     [[noreturn]] virtual void failStartup(std::initializer_list<std::string> messages,
                                           Windowing windowing) const = 0;
+
+    // Where the mesh loader reports its progress while the scene is made: nowhere unless the
+    // program asks for the report, so that a start prints nothing.
+    virtual std::ostream& progressOutput() const {
+        static std::ostream nowhere(nullptr);
+        return nowhere;
+    }
 
   protected:
     ~SceneHost() = default;

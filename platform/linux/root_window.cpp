@@ -12,4 +12,8 @@ std::optional<NativeWindowId> rootWindow() {
     return static_cast<NativeWindowId>(DefaultRootWindow(display));
 }
 
+bool hostsHandOverWindows() {
+    return true;
+}
+
 } // namespace platform

@@ -8,4 +8,8 @@ std::optional<NativeWindowId> rootWindow() {
     return std::nullopt;
 }
 
+bool hostsHandOverWindows() {
+    return false;
+}
+
 } // namespace platform

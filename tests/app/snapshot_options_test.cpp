@@ -43,16 +43,24 @@ TEST(SnapshotOptions, RefusesATimeThatIsNoNumber) {
 }
 
 // The saver's drawing options are no snapshot's: each is named as unknown to --snapshot, with a
-// value or without, and a missing value gets the option's own message.
+// value or without, and a missing value gets the option's own message. A snapshot word before
+// --snapshot gets the hint of what comes first.
 TEST(SnapshotOptions, RefusesOptionsItDoesNotTakeAndMissingValues) {
     struct RefusalCase {
         std::vector<std::string> args;
-        const char* message;
+        std::string message;
     };
+    const std::string hint = snapshotOrderHint();
     const RefusalCase cases[] = {
-        {{"--snapshot", "x.png", "--fps"}, "--snapshot does not take --fps"},
-        {{"--snapshot", "x.png", "--delay", "5"}, "--snapshot does not take --delay"},
-        {{"--snapshot", "x.png", "--fps", "--size", "8x8"}, "--snapshot does not take --fps"},
+        {{"--snapshot", "x.png", "--fps"}, "--snapshot does not take --fps; " + hint},
+        {{"--snapshot", "x.png", "--delay", "5"}, "--snapshot does not take --delay; " + hint},
+        {{"--snapshot", "x.png", "--fps", "--size", "8x8"},
+         "--snapshot does not take --fps; " + hint},
+        {{"--fps", "--snapshot", "x.png"}, hint},
+        {{"--time", "2", "--snapshot", "x.png"}, hint},
+        {{"--snapshot", "x.png", "--snapshot", "y.png"},
+         "--snapshot does not take --snapshot; " + hint},
+        {{"--snapshot", ""}, "--snapshot needs a file name"},
         {{"--snapshot"}, "--snapshot needs a file name"},
         {{"--snapshot", "x.png", "--size"}, "--size needs WIDTHxHEIGHT, 1 to 16384 each"},
     };
@@ -61,6 +69,22 @@ TEST(SnapshotOptions, RefusesOptionsItDoesNotTakeAndMissingValues) {
         ASSERT_TRUE(parsed && std::holds_alternative<std::string>(*parsed)) << message;
         EXPECT_EQ(std::get<std::string>(*parsed), message);
     }
+}
+
+// A flag takes no value: the option after it is read as an option.
+TEST(SnapshotOptions, VerboseIsAFlagWithOneDashOrTwo) {
+    for (const auto& args : std::vector<std::vector<std::string>>{
+             {"--snapshot", "x.png", "--verbose", "--size", "8x6"},
+             {"--snapshot", "x.png", "--size", "8x6", "-verbose"}}) {
+        const auto parsed = parse(args);
+        ASSERT_TRUE(parsed && std::holds_alternative<SnapshotRequest>(*parsed));
+        const auto& request = std::get<SnapshotRequest>(*parsed);
+        EXPECT_TRUE(request.verbose);
+        EXPECT_EQ(request.width, 8);
+        EXPECT_EQ(request.height, 6);
+    }
+    const auto quiet = parse({"--snapshot", "x.png"});
+    EXPECT_FALSE(std::get<SnapshotRequest>(*quiet).verbose);
 }
 
 } // namespace

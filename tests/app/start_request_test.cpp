@@ -4,14 +4,16 @@
 #include <vector>
 
 #include "app/start_request.h"
+#include "app/wayland_saver.h"
+#include "platform/root_window.h"
 
 namespace {
 
 // What a command line asks for, in a few words: "help", "version", "snapshot", "refused", or
-// for the saver "mode/host/startedBy delay" and " fps" when the frame rate is shown (RunMode:
-// Preview 0, FullScreen 1, Configure 2, NoSwitch 3; StartedBy: switches 0, Host 1, trial 2, Wayland
-// 3). The switches are read from the arguments joined by blanks, as the Linux runtime hands them
-// on.
+// for the saver "mode/host/startedBy delay", " fps" when the frame rate is shown and " verbose"
+// when the mesh loader reports its progress (RunMode: Preview 0, FullScreen 1, Configure 2,
+// NoSwitch 3; StartedBy: switches 0, Host 1, trial 2, Wayland 3). The switches are read from the
+// arguments joined by blanks, as the Linux runtime hands them on.
 std::string outcomeOf(std::vector<std::string> arguments) {
     std::vector<char*> argv{const_cast<char*>("hollowlight")};
     std::string switchText;
@@ -28,14 +30,14 @@ std::string outcomeOf(std::vector<std::string> arguments) {
         EXPECT_FALSE(refusal->message.empty());
         return "refused";
     }
-    if (std::holds_alternative<SnapshotRequest>(request)) {
-        return "snapshot";
+    if (const auto* snapshot = std::get_if<SnapshotRequest>(&request)) {
+        return snapshot->verbose ? "snapshot verbose" : "snapshot";
     }
     const auto& options = std::get<CommandLineOptions>(request);
     return std::to_string(options.mode) + "/" + std::to_string(options.hostWindow) + "/" +
            std::to_string(static_cast<int>(options.startedBy)) + " " +
            std::to_string(options.drawing.delayMicroseconds) +
-           (options.drawing.showFrameRate ? " fps" : "");
+           (options.drawing.showFrameRate ? " fps" : "") + (options.verbose ? " verbose" : "");
 }
 
 struct StartCase {
@@ -84,7 +86,18 @@ const StartCase kCases[] = {
     {{"--widnow"}, "refused"},
     {{"/s", "--fpss"}, "refused"},
     {{"--"}, "refused"},
-    {{"--fps", "--snapshot", "x.png"}, "refused"}, // a snapshot is asked for first or not at all
+    // The mesh loader's progress, with one dash or two, in every mode that reads the mesh.
+    {{"/s"}, "1/0/0 0"},
+    {{"/s", "--verbose"}, "1/0/0 0 verbose"},
+    {{"-verbose", "--window"}, "1/0/2 0 verbose"},
+    {{"--window-id", "7", "-verbose", "--fps"}, "0/7/1 0 fps verbose"},
+    {{"--snapshot", "x.png", "--verbose"}, "snapshot verbose"},
+    {{"--snapshot", "x.png", "-verbose", "--time", "2"}, "snapshot verbose"},
+    // A snapshot is asked for first or not at all, and its own options go only after it.
+    {{"--fps", "--snapshot", "x.png"}, "refused"},
+    {{"--size", "8x8", "--snapshot", "x.png"}, "refused"},
+    {{"/s", "--time", "3"}, "refused"},
+    {{"--verbose", "--snapshot", "x.png"}, "refused"},
     // --help and --version answer before anything else is looked at.
     {{"--help"}, "help"},
     {{"-help"}, "help"},
@@ -132,14 +145,40 @@ TEST(StartRequest, RefusalsNameTheArgument) {
     EXPECT_NE(delay.find("1000000"), std::string::npos) << delay;
 }
 
+// A snapshot word out of its place says that --snapshot FILE.png comes first, and names every
+// option that may follow it, as the snapshot's parser knows them.
+TEST(StartRequest, MisplacedSnapshotSaysWhatComesFirst) {
+    for (const auto& arguments :
+         std::vector<std::vector<std::string>>{{"--fps", "--snapshot", "a.png"},
+                                               {"--size", "8x8", "--snapshot", "x.png"},
+                                               {"--snapshot", "x.png", "--fps"}}) {
+        const std::string message = refusalFor(arguments);
+        EXPECT_NE(message.find("--snapshot FILE.png comes first"), std::string::npos) << message;
+        for (const SnapshotOptionText& option : snapshotOptionTexts()) {
+            EXPECT_NE(message.find(option.written), std::string::npos) << message;
+        }
+    }
+}
+
+// Every mode and option, and the X hosts' modes only where the system's hosts hand the saver a
+// window: a Windows user's usage names nothing that cannot run there.
 TEST(StartRequest, VersionAndUsage) {
     EXPECT_EQ(versionText(), "hollowlight " PROJECT_VERSION "\n");
     const std::string usage = usageText();
-    for (const char* word :
-         {"/s ", "/p ", "/c ", "--root ", "--window-id ", "--window ", "--wayland ", "--snapshot ",
-          "--fps ", "--delay ", "--help ", "--version "}) {
+    for (const char* word : {"/s ", "/p ", "/c ", "--window ", "--snapshot ", "--fps ", "--delay ",
+                             "--verbose ", "--help ", "--version "}) {
         EXPECT_NE(usage.find(word), std::string::npos) << word;
     }
+    for (const char* word : {"--root ", "--window-id ", "XSCREENSAVER_WINDOW", "-root"}) {
+        EXPECT_EQ(usage.find(word) != std::string::npos, platform::hostsHandOverWindows()) << word;
+    }
+    EXPECT_EQ(usage.find("--wayland ") != std::string::npos, waylandSupported());
+    for (const SnapshotOptionText& option : snapshotOptionTexts()) {
+        EXPECT_NE(usage.find("    " + std::string(option.written)), std::string::npos)
+            << option.written;
+    }
+    EXPECT_NE(usage.find("0 to " + std::to_string(kLongestDelayMicroseconds) + " "),
+              std::string::npos);
 }
 
 } // namespace

@@ -2,12 +2,13 @@
 # the display, or on standard error when there is no display at all.
 source "$(dirname "$0")/lib.sh"
 
-# No display at all: every message goes to standard error.
+# No display at all: one line on standard error says which display cannot be opened, and none
+# of the windowing library's own failures follows it.
 output=$(DISPLAY=:9999 "$saver" /s 2>&1 >/dev/null)
 status=$?
 [ "$status" -ne 0 ] || fail "no display: status 0"
-grep -q "Debug: Failed to initialize GLFW" <<<"$output" || fail "no display: GLFW message missing"
-grep -q "Debug: Failed to open window" <<<"$output" || fail "no display: window message missing"
+[ "$output" = "hollowlight: this mode needs an X display, but the display ':9999' cannot be opened; start it in an X11 session" ] ||
+    fail "no display: the message is '$output'"
 
 # A preview host that does not exist: the message box appears, and dismissing it ends the saver.
 start_saver /p 0

@@ -24,7 +24,8 @@ for needed in libc6 libstdc++6 libx11-6 libgl1 libxrandr2; do
 done
 
 hack=usr/libexec/xscreensaver/hollowlight
-expected_files="-rwxr-xr-x ./$hack
+expected_files="lrwxrwxrwx ./usr/bin/hollowlight
+-rwxr-xr-x ./$hack
 -rw-r--r-- ./usr/share/applications/screensavers/hollowlight.desktop
 -rw-r--r-- ./usr/share/doc/hollowlight/changelog.gz
 -rw-r--r-- ./usr/share/doc/hollowlight/copyright
@@ -36,8 +37,15 @@ $(diff <(echo "$expected_files") <(echo "$actual_files"))"
 owners=$(dpkg-deb -c "$deb" | awk '{print $2}' | sort -u)
 [ "$owners" = root/root ] || fail "files not owned by root: $owners"
 
-# The installed program runs: one frame off screen, on the test run's X server.
-if "$root/$hack" --snapshot "$scratch/frame.png" --size 64x36 >/dev/null 2>"$scratch/snapshot.err"; then
+# `hollowlight` on the PATH is a relative link to the program, as Debian wants links within /usr.
+link=$(readlink "$root/usr/bin/hollowlight")
+[ "$link" = ../libexec/xscreensaver/hollowlight ] || fail "/usr/bin/hollowlight points at '$link'"
+[ "$(readlink -f "$root/usr/bin/hollowlight")" = "$(readlink -f "$root/$hack")" ] ||
+    fail "/usr/bin/hollowlight does not reach the program"
+
+# The installed program runs, through the link on the PATH: one frame off screen, on the test
+# run's X server.
+if "$root/usr/bin/hollowlight" --snapshot "$scratch/frame.png" --size 64x36 >/dev/null 2>"$scratch/snapshot.err"; then
     [ "$(identify -format '%wx%h' "$scratch/frame.png" 2>/dev/null)" = 64x36 ] ||
         fail "the installed program's snapshot is not a 64x36 picture"
 else
@@ -55,7 +63,8 @@ done
 manual=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$root/usr/share/man/man6/hollowlight.6.gz" 2>"$scratch/man.err")
 [ -s "$scratch/man.err" ] && fail "man reports: $(cat "$scratch/man.err")"
 for topic in "RUN MODES" ENVIRONMENT "EXIT STATUS" /s /p /c --root -root --window-id -window-id \
-    --window --snapshot --size --time --reduced XSCREENSAVER_WINDOW DISPLAY HOLLOWLIGHT_REPORT_FRAMES \
+    --window --snapshot --size --time --reduced --verbose XSCREENSAVER_WINDOW DISPLAY HOLLOWLIGHT_REPORT_FRAMES \
+    /usr/bin/hollowlight \
     SIGTERM SIGINT "Hollowlight $version"; do
     grep -qF -- "$topic" <<<"$manual" || fail "the manual page does not mention $topic"
 done
