@@ -14,6 +14,7 @@ enum class StartedBy : std::int32_t {
     SaverSwitches, // the screen-saver switches, or none of them
     Host,          // an X screen-saver host's options: the saver draws into the host's window
     TrialWindow,   // --window: an ordinary window on the desktop, for trying the saver
+    Wayland,       // --wayland: full screen on every output of a Wayland compositor
 };
 
 // How the saver draws, in every mode that draws on screen; both come from dashed options that

@@ -6,6 +6,7 @@
 #include "app/exit_status.h"
 #include "app/screensaver_app.h"
 #include "app/startup_failure.h"
+#include "app/wayland_saver.h"
 #include "platform/host_window.h"
 
 namespace {
@@ -37,6 +38,17 @@ int runHollowlight(const CommandLineOptions& options, int showCommand) {
     if (commandLineOptions->mode == Configure) {
         new AboutWindow(showCommand);
         return kExitNormal;
+    }
+    if (commandLineOptions->startedBy == StartedBy::Wayland) {
+        return *runOnWayland(*commandLineOptions, WaylandStart::Required);
+    }
+    // The switches that cover every monitor do so on a Wayland compositor that offers the layer
+    // shell, and on X11 everywhere else (GNOME's Wayland sessions included, through Xwayland).
+    if (commandLineOptions->startedBy == StartedBy::SaverSwitches &&
+        commandLineOptions->mode != Preview) {
+        if (const auto status = runOnWayland(*commandLineOptions, WaylandStart::IfOffered)) {
+            return *status;
+        }
     }
     if (commandLineOptions->startedBy == StartedBy::Host) {
         prepareHostedStart(*commandLineOptions);

@@ -32,17 +32,15 @@ void FrameLoop::drawWhileSeen() {
     }
     const double now = clock_();
     drawDueFrames(now);
-    // With no window at all (every monitor unplugged) the loop still looks a few times a
-    // second.
-    const double waitFrom = clock_();
-    waitUntil(std::min(nextFrameDue(), now + kBlankedCheckSeconds));
-    countWaitForDelay(waitFrom, clock_());
+    // With no window at all (every monitor unplugged), or none ready, the loop still looks a
+    // few times a second.
+    waitForNextFrame(now + kBlankedCheckSeconds);
 }
 
 void FrameLoop::drawDueFrames(double now) {
     const std::vector<PacedWindow*> windows = windows_.pacedWindows();
     for (size_t index = 0; index < windows.size(); ++index) {
-        if (now >= windows[index]->nextFrameDue) {
+        if (now >= windows[index]->nextFrameDue && windows_.readyForFrame(*windows[index])) {
             drawFrame(*windows[index], now);
             reportResolution(*windows[index], static_cast<int>(index));
         }
@@ -52,9 +50,9 @@ void FrameLoop::drawDueFrames(double now) {
 // A window's next frame is due one period after the step that drew this one began, so a frame
 // that took longer than a period is followed by the next at once.
 void FrameLoop::drawFrame(PacedWindow& window, double now) {
-    if (window.waitedForDelay > 0.0) {
-        windows_.leaveOutOfFramePeriod(window, window.waitedForDelay);
-        window.waitedForDelay = 0.0;
+    if (window.waitLeftOut > 0.0) {
+        windows_.leaveOutOfFramePeriod(window, window.waitLeftOut);
+        window.waitLeftOut = 0.0;
     }
     windows_.drawFrame(window);
     windows_.showFrame(window);
@@ -78,21 +76,26 @@ double FrameLoop::framePeriod(const PacedWindow& window) const {
 }
 
 // The part of a wait from `from` to `to` that falls after a window's frame would have been due
-// at its monitor's rate, and before it is due with the delay. Time the loop spent drawing is
-// not counted: a window whose frames take longer than the monitor's refresh would have waited
-// for them without the delay too.
-void FrameLoop::countWaitForDelay(double from, double to) {
+// at its monitor's rate, and before it is due with the delay or, for a window that was waiting
+// for its compositor, before the end of the wait. Time the loop spent drawing is not counted: a
+// window whose frames take longer than the monitor's refresh would have waited for them without
+// the delay too.
+void FrameLoop::countWaitLeftOut(double from, double to) {
     for (PacedWindow* window : windows_.pacedWindows()) {
         const double start = std::max(from, window->dueAtMonitorRate);
-        const double end = std::min(to, window->nextFrameDue);
-        window->waitedForDelay += std::max(0.0, end - start);
+        const double end = window->waitingForCompositor ? to : std::min(to, window->nextFrameDue);
+        window->waitLeftOut += std::max(0.0, end - start);
     }
 }
 
+// A window that waits for its compositor sets no deadline: the loop waits for events, which
+// make it ready.
 double FrameLoop::nextFrameDue() {
     double due = std::numeric_limits<double>::infinity();
     for (const PacedWindow* window : windows_.pacedWindows()) {
-        due = std::min(due, window->nextFrameDue);
+        if (windows_.readyForFrame(*window)) {
+            due = std::min(due, window->nextFrameDue);
+        }
     }
     return due;
 }
@@ -112,4 +115,28 @@ void FrameLoop::waitUntil(double deadline) {
     for (double now = clock_(); now < deadline && !windows_.endRequested(); now = clock_()) {
         windows_.handleEvents(deadline - now);
     }
+}
+
+// As waitUntil, until the first frame falls due or `limit`; a window that becomes ready for a
+// frame already due ends the wait.
+void FrameLoop::waitForNextFrame(double limit) {
+    handleEventsWhileWaiting(0.0);
+    for (double now = clock_(); !windows_.endRequested(); now = clock_()) {
+        const double deadline = std::min(limit, nextFrameDue());
+        if (now >= deadline) {
+            return;
+        }
+        handleEventsWhileWaiting(deadline - now);
+    }
+}
+
+// Windows may come and go while events are handled: each notes beforehand whether it waits for
+// its compositor, and the wait is counted for those there afterwards.
+void FrameLoop::handleEventsWhileWaiting(double seconds) {
+    for (PacedWindow* window : windows_.pacedWindows()) {
+        window->waitingForCompositor = !windows_.readyForFrame(*window);
+    }
+    const double from = clock_();
+    windows_.handleEvents(seconds);
+    countWaitLeftOut(from, clock_());
 }

@@ -111,6 +111,9 @@ Problem apply(std::string_view argument, const char* value, DashOptions& options
     if (name == "window") {
         return setMode(CommandLineOptions{FullScreen, 0, StartedBy::TrialWindow, {}}, options);
     }
+    if (name == "wayland") {
+        return setMode(CommandLineOptions{FullScreen, 0, StartedBy::Wayland, {}}, options);
+    }
     if (name == "delay") {
         return readDelay(argument, value, options.drawing);
     }

@@ -12,6 +12,7 @@
 //   either case) draws into that window, `--root` into the window named by XSCREENSAVER_WINDOW,
 //   else into the root window. Each runs as the preview does, with that window as the host.
 // - `--window` runs the saver in an ordinary window on the desktop, for trying it.
+// - `--wayland` runs it full screen on every output of a Wayland compositor.
 // - `--delay MICROSECONDS` (0 to 1000000) and `--fps` set the drawing options, in every mode.
 // A word with two dashes that is none of these is refused; one with a single dash is left to the
 // screen-saver switches, which do not know it either.

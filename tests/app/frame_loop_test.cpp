@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,10 @@ struct ScriptedWindow final : PacedWindow {
     ScriptedWindow(double refreshPeriod, const Script& script)
         : period(refreshPeriod), timer([&script] { return script.now; }) {}
     double period;
+    // A compositor's frame callback, this long after each frame began (infinity: never);
+    // nothing: the window is always ready, as a GLFW window is.
+    std::optional<double> callbackAfter;
+    double readyAt = 0.0;           // elapsed seconds at which the callback comes
     std::vector<double> frameTimes; // elapsed seconds at the start of each drawing
     std::vector<double> leftOut;    // seconds left out of the period before each frame
     long shown = 0;
@@ -85,7 +90,16 @@ class ScriptedWindows final : public FrameLoopWindows {
         window.timer.tick();
         script_.now += script_.drawSeconds;
     }
-    void showFrame(PacedWindow& window) override { ++static_cast<ScriptedWindow&>(window).shown; }
+    void showFrame(PacedWindow& paced) override {
+        auto& window = static_cast<ScriptedWindow&>(paced);
+        ++window.shown;
+        if (window.callbackAfter) {
+            window.readyAt = window.frameTimes.back() + *window.callbackAfter;
+        }
+    }
+    bool readyForFrame(const PacedWindow& paced) const override {
+        return script_.elapsed() >= static_cast<const ScriptedWindow&>(paced).readyAt;
+    }
     void leaveOutOfFramePeriod(PacedWindow& paced, double seconds) override {
         auto& window = static_cast<ScriptedWindow&>(paced);
         window.leftOut.resize(window.frameTimes.size() + 1);
@@ -99,14 +113,18 @@ class ScriptedWindows final : public FrameLoopWindows {
         }
         return chooseResolution(window.timer.averageMs());
     }
-    // Waiting takes the whole time (no event comes early); a poll takes a little.
+    // Waiting takes the whole time unless a frame callback comes first; a poll takes a little.
     void handleEvents(double seconds) override {
         eventTimes.push_back(script_.elapsed());
-        script_.now += seconds > 0.0 ? seconds : 0.0001;
+        script_.now += seconds > 0.0 ? std::min(seconds, untilNextCallback()) : 0.0001;
         applyMonitorChanges();
     }
     bool endRequested() const override { return script_.elapsed() >= script_.endAt; }
     void restartMeasurements() override { restarts.push_back(script_.elapsed()); }
+
+    void setCallbacks(size_t number, double after) {
+        everyWindow_.at(number)->callbackAfter = after;
+    }
 
     // Every window that was ever open, in the order they opened.
     const ScriptedWindow& window(size_t number) const { return *everyWindow_.at(number); }
@@ -121,6 +139,16 @@ class ScriptedWindows final : public FrameLoopWindows {
     std::vector<double> eventTimes;
 
   private:
+    double untilNextCallback() const {
+        double until = std::numeric_limits<double>::infinity();
+        for (const ScriptedWindow* window : open_) {
+            if (window->readyAt > script_.elapsed()) {
+                until = std::min(until, window->readyAt - script_.elapsed());
+            }
+        }
+        return until;
+    }
+
     void open(double period) {
         everyWindow_.push_back(std::make_unique<ScriptedWindow>(period, script_));
         open_.push_back(everyWindow_.back().get());
@@ -273,6 +301,62 @@ TEST(FrameLoop, LeavesTheDelaysWaitOutOfTheFramePeriods) {
             EXPECT_EQ(chosen->squareSize, testCase.chosen.squareSize)
                 << testCase.drawSeconds << ", " << delay;
         }
+    }
+}
+
+// A window whose compositor never asks for another frame draws one and no more, and sets the
+// loop no deadline: the loop only looks a few times a second, while the other windows go on at
+// their monitors' rates.
+TEST(FrameLoop, DrawsNoWindowWhoseCompositorHasNotAskedForAFrame) {
+    Script script;
+    ScriptedWindows windows(script, {1.0 / 60, 1.0 / 60});
+    windows.setCallbacks(0, std::numeric_limits<double>::infinity());
+    windows.setCallbacks(1, 1.0 / 60);
+    ScriptedDisplay display(script);
+    run(script, windows, display);
+    EXPECT_EQ(windows.window(0).frameTimes.size(), 1u);
+    EXPECT_EQ(windows.window(0).shown, 1);
+    EXPECT_NEAR(windows.window(1).frameTimes.size(), 3 * 60, 3);
+
+    Script alone;
+    ScriptedWindows stalled(alone, {1.0 / 60});
+    stalled.setCallbacks(0, std::numeric_limits<double>::infinity());
+    ScriptedDisplay aloneDisplay(alone);
+    run(alone, stalled, aloneDisplay);
+    EXPECT_EQ(stalled.window(0).frameTimes.size(), 1u);
+    EXPECT_LE(stalled.eventTimes.size(), 2 * 3.0 / FrameLoop::kBlankedCheckSeconds + 4);
+}
+
+// A window is drawn as soon as its compositor asks for a frame that is due, however late that
+// comes; with a delay, at the later of the two. The wait for a callback that comes later than
+// one refresh after the frame is no part of the frame period, nor counted twice with the delay's:
+// a compositor that stalls leaves the resolution to what the frames themselves take.
+TEST(FrameLoop, DrawsWhenTheCompositorAsksAndLeavesItsStallOutOfTheFramePeriods) {
+    struct Case {
+        double callbackAfter;
+        double delay;
+        double framesPerSecond;
+    };
+    const Case cases[] = {
+        {1.0 / 60, 0.0, 60}, {0.2, 0.0, 5}, {0.2, 0.1, 5}, {0.05, 0.1, 10}, {1.0, 0.0, 1}};
+    for (const Case& testCase : cases) {
+        Script script;
+        script.endAt = 12.0;
+        ScriptedWindows windows(script, {1.0 / 60});
+        windows.setCallbacks(0, testCase.callbackAfter);
+        ScriptedDisplay display(script);
+        run(script, windows, display, nullptr, testCase.delay);
+        const ScriptedWindow& window = windows.window(0);
+        const double expected = script.endAt * testCase.framesPerSecond;
+        EXPECT_NEAR(window.frameTimes.size(), expected, expected * 0.02 + 1)
+            << testCase.callbackAfter << ", " << testCase.delay;
+        for (const double period : measuredPeriods(window)) {
+            ASSERT_NEAR(period, 1.0 / 60, 0.0005)
+                << testCase.callbackAfter << ", delay " << testCase.delay;
+        }
+        const auto chosen = windows.chosenResolution(window);
+        ASSERT_TRUE(chosen.has_value()) << testCase.callbackAfter;
+        EXPECT_EQ(chosen->mode, RenderMode::FullResolution) << testCase.callbackAfter;
     }
 }
 

@@ -9,8 +9,9 @@ namespace {
 
 // What a command line asks for, in a few words: "help", "version", "snapshot", "refused", or
 // for the saver "mode/host/startedBy delay" and " fps" when the frame rate is shown (RunMode:
-// Preview 0, FullScreen 1, Configure 2, NoSwitch 3; StartedBy: switches 0, Host 1, trial 2).
-// The switches are read from the arguments joined by blanks, as the Linux runtime hands them on.
+// Preview 0, FullScreen 1, Configure 2, NoSwitch 3; StartedBy: switches 0, Host 1, trial 2, Wayland
+// 3). The switches are read from the arguments joined by blanks, as the Linux runtime hands them
+// on.
 std::string outcomeOf(std::vector<std::string> arguments) {
     std::vector<char*> argv{const_cast<char*>("hollowlight")};
     std::string switchText;
@@ -59,6 +60,9 @@ const StartCase kCases[] = {
     {{"--window-id", "0x400001", "--fps", "--delay", "20000"}, "0/4194305/1 20000 fps"},
     {{"-window-id", "7", "-s"}, "0/7/1 0"},
     {{"--window", "-fps"}, "1/0/2 0 fps"},
+    {{"--wayland", "--fps", "--delay", "20000"}, "1/0/3 20000 fps"},
+    {{"-wayland"}, "1/0/3 0"},
+    {{"--wayland", "--window"}, "1/0/2 0"}, // the last mode option decides
     // The delay: decimal 0 to 1000000; the last one given counts.
     {{"--delay", "1000000"}, "3/0/0 1000000"},
     {{"--delay", "007"}, "3/0/0 7"},
@@ -131,8 +135,9 @@ TEST(StartRequest, RefusalsNameTheArgument) {
 TEST(StartRequest, VersionAndUsage) {
     EXPECT_EQ(versionText(), "hollowlight " PROJECT_VERSION "\n");
     const std::string usage = usageText();
-    for (const char* word : {"/s ", "/p ", "/c ", "--root ", "--window-id ", "--window ",
-                             "--snapshot ", "--fps ", "--delay ", "--help ", "--version "}) {
+    for (const char* word :
+         {"/s ", "/p ", "/c ", "--root ", "--window-id ", "--window ", "--wayland ", "--snapshot ",
+          "--fps ", "--delay ", "--help ", "--version "}) {
         EXPECT_NE(usage.find(word), std::string::npos) << word;
     }
 }

@@ -19,7 +19,7 @@ answers() {
     last_output=$output
 }
 answers "--help" '^Usage: hollowlight ' --help
-for word in /s /p /c --root --window-id --window --snapshot --fps --delay --help --version; do
+for word in /s /p /c --root --window-id --window --wayland --snapshot --fps --delay --help --version; do
     grep -qF -- " $word" <<<"$last_output" || fail "--help does not mention $word"
 done
 answers "-help" '^Usage: hollowlight ' -help

@@ -4,6 +4,9 @@ set -uo pipefail
 
 saver=$1
 close_request=$2
+# These tests are the X11 saver's: without a compositor, /s and a start without a switch never
+# land on a developer's own Wayland desktop.
+unset WAYLAND_DISPLAY
 children=()
 # What the savers wrote to standard error, shown when a check fails.
 saver_errors=$(mktemp)

@@ -5,6 +5,8 @@
 set -uo pipefail
 
 build=$1
+# The hosts run the X11 saver: it must never land on a developer's own Wayland desktop.
+unset WAYLAND_DISPLAY
 scratch=$(mktemp -d)
 chmod 755 "$scratch"
 started=()
