@@ -35,11 +35,11 @@ start_sway 320x240
 export PATH="$(dirname "$saver"):$PATH"
 
 # start_recipe: runs the recipe's command as sway's `exec` does (`sh -c`, here in a process
-# namespace of its own) and sets recipe_pid, that namespace's first process; the saver's frame
-# report goes to $report.
+# namespace of its own) and sets recipe_pid to that namespace's first process; the saver's
+# frame report goes to $report.
 start_recipe() {
     report=$scratch/recipe.$((${#children[@]}))
-    HOLLOWLIGHT_REPORT_FRAMES=1 unshare --pid --fork --mount-proc --kill-child \
+    HOLLOWLIGHT_REPORT_FRAMES=1 unshare --pid --fork --mount-proc \
         sh -c "${recipe#exec }" >/dev/null 2>"$report" &
     children+=("$!")
     for _ in $(seq 50); do
@@ -47,6 +47,21 @@ start_recipe() {
         sleep 0.1
     done
     fail "the recipe did not start"
+}
+
+# end_recipe: ends everything in the recipe's namespace, which goes with its first process; only
+# SIGKILL reaches that one from outside (unshare itself ignores SIGTERM while it waits).
+end_recipe() {
+    [ -n "${recipe_pid:-}" ] || return
+    kill -KILL "$recipe_pid"
+    wait "${children[-1]}" 2>/dev/null
+    recipe_pid=
+    cat "$report" >>"$saver_errors"
+}
+
+end_children() {
+    end_recipe
+    for pid in "${children[@]}"; do kill "$pid" 2>/dev/null; done
 }
 
 # in_recipe NAME: the pid of the live program NAME in the recipe's namespace.
@@ -61,12 +76,6 @@ wait_for_program() {
         sleep 0.1
     done
     return 1
-}
-
-end_recipe() {
-    kill "${children[-1]}"
-    wait "${children[-1]}" 2>/dev/null
-    cat "$report" >>"$saver_errors"
 }
 
 start_recipe

@@ -42,7 +42,8 @@ wait_for_exit 10 "$saver_pid"
 [ "$status" = 1 ] || fail "with its compositor killed, the saver's status is $status, not 1"
 message=$(saver_message)
 echo "with its compositor killed: status $status, '$message'"
-[ -n "$message" ] || fail "the saver ended without a message when its compositor was killed"
+grep -qiE 'wayland|compositor' <<<"$message" ||
+    fail "the saver ended without a message naming its compositor when that was killed"
 stop_wayland_saver
 stop_wayland_compositor
 finish

@@ -6,8 +6,11 @@ source "$(dirname "${BASH_SOURCE[0]}")/../e2e/scene_check.sh"
 virtual_pointer=$2
 background='#ff00ff'
 scratch=$(mktemp -d)
-trap 'for pid in "${children[@]}"; do kill "$pid" 2>/dev/null; done; stop_wayland_compositor
-      rm -rf "$scratch" "$saver_errors"' EXIT
+trap 'end_children; stop_wayland_compositor; rm -rf "$scratch" "$saver_errors"' EXIT
+
+end_children() {
+    for pid in "${children[@]}"; do kill "$pid" 2>/dev/null; done
+}
 
 explain_failures() {
     [ -s "$saver_errors" ] && { echo "the savers' standard error:"; cat "$saver_errors"; }
@@ -75,10 +78,22 @@ shot() {
     grim -o "$1" "$2" || fail "no screenshot of $1"
 }
 
-# check_covered FILE WHAT: the scene covers the screenshot and no background shows.
+# check_covered FILE WHAT: the gourd fills the screenshot: its lit orange rind (red over green
+# over blue, as scene_check.sh knows it) covers most of the middle and reaches into every
+# quarter, so the picture spans the whole output, and none of the background shows. (The sky
+# and grass that check_scene also looks for come and go as the camera sways over a longer run.)
 check_covered() {
-    local seen
-    check_scene "$1" "$2"
-    seen=$(colour_count "$1" "$(identify -format '%wx%h' "$1")+0+0" 'r > 0.9 && g < 0.1 && b > 0.9')
-    [ "$seen" = 0 ] || fail "$2: $seen pixels of the background show"
+    local file=$1 what=$2 width height half_w half_h x y seen rind='r > g && g > b && r > 0.24'
+    read -r width height < <(identify -format '%w %h\n' "$file")
+    half_w=$((width / 2)) half_h=$((height / 2))
+    seen=$(colour_count "$file" "$((width / 3))x$((height / 3))+$((width / 3))+$((height / 3))" "$rind")
+    [ "$seen" -ge $((width * height / 18)) ] || fail "$what: only $seen orange pixels in the middle"
+    for x in 0 "$half_w"; do
+        for y in 0 "$half_h"; do
+            seen=$(colour_count "$file" "${half_w}x$half_h+$x+$y" "$rind")
+            [ "$seen" -ge $((half_w * half_h / 10)) ] || fail "$what: only $seen orange pixels in the quarter at +$x+$y"
+        done
+    done
+    seen=$(colour_count "$file" "${width}x$height+0+0" 'r > 0.9 && g < 0.1 && b > 0.9')
+    [ "$seen" = 0 ] || fail "$what: $seen pixels of the background show"
 }

@@ -26,20 +26,23 @@ shot HEADLESS-3 added.png
 check_covered added.png "the output added while the saver ran"
 stop_wayland_saver
 
-# text_rows FILE: how many rows of the bottom-left corner (a third of the width, a sixth of the
-# height) hold white text.
-text_rows() {
-    local width height
-    read -r width height < <(identify -format '%w %h\n' "$1")
-    convert "$1" -crop "$((width / 3))x$((height / 6))+0+$((height - height / 6))" +repage \
-        -fx "$white" -scale "1x$((height / 6))!" -threshold 0 -format '%[fx:round(mean * h)]' info:
+# corner FILE: the geometry of the bottom-left corner, a third of the width and a sixth of the
+# height, where --fps writes.
+corner() {
+    identify -format '%[fx:floor(w / 3)]x%[fx:floor(h / 6)]+0+%[fx:h - floor(h / 6)]' "$1"
 }
 
-# detail FILE: how far the picture is from itself at half its pixels, doubled: a picture drawn
-# at half size and stretched has almost none of that detail.
-detail() {
-    convert "$1" \( +clone -sample 50% -sample 200% \) -compose difference -composite \
-        -colorspace Gray -format '%[fx:mean]' info:
+# text_rows FILE: how many rows of the bottom-left corner hold white text.
+text_rows() {
+    convert "$1" -crop "$(corner "$1")" +repage -fx "$white" -scale "1x$(identify -format '%[fx:floor(h / 6)]' "$1")!" \
+        -threshold 0 -format '%[fx:round(mean * h)]' info:
+}
+
+# sharpness FILE: how far the text in the bottom-left corner is from itself at half its pixels,
+# doubled: text drawn at half size and stretched by the compositor has almost none of that.
+sharpness() {
+    convert "$1" -crop "$(corner "$1")" +repage \( +clone -sample 50% -sample 200% \) \
+        -compose difference -composite -colorspace Gray -format '%[fx:mean]' info:
 }
 
 swaymsg -q output HEADLESS-2 resolution 640x360 scale 2
@@ -52,7 +55,7 @@ for output in HEADLESS-1 HEADLESS-2; do
     text=$(colour_count "$output-fps.png" 213x60+0+300 "$white")
     right=$(colour_count "$output-fps.png" 213x60+427+300 "$white")
     echo "$output with --fps: $text white pixels bottom left, $right bottom right," \
-        "$(text_rows "$output-fps.png") rows of text, detail $(detail "$output-fps.png")"
+        "$(text_rows "$output-fps.png") rows of text, sharpness $(sharpness "$output-fps.png")"
     [ "$text" -ge 50 ] || fail "$output with --fps: only $text white pixels in the bottom-left corner"
     [ "$right" = 0 ] || fail "$output with --fps: $right white pixels in the bottom-right corner"
 done
@@ -60,7 +63,7 @@ rows_at_1=$(text_rows HEADLESS-1-fps.png)
 rows_at_2=$(text_rows HEADLESS-2-fps.png)
 [ "$rows_at_2" -ge "$((rows_at_1 - 1))" ] && [ "$rows_at_2" -le "$((rows_at_1 + 1))" ] ||
     fail "at scale 2 the --fps text is $rows_at_2 rows high, at scale 1 $rows_at_1"
-awk -v one="$(detail HEADLESS-1-fps.png)" -v two="$(detail HEADLESS-2-fps.png)" 'BEGIN { exit !(two > one / 2) }' ||
-    fail "at scale 2 the picture has less than half the detail it has at scale 1: drawn at half size?"
+awk -v one="$(sharpness HEADLESS-1-fps.png)" -v two="$(sharpness HEADLESS-2-fps.png)" 'BEGIN { exit !(two > one / 2) }' ||
+    fail "at scale 2 the --fps text is less than half as sharp as at scale 1: drawn at half the pixels?"
 stop_wayland_saver
 finish
