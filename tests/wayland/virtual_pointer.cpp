@@ -129,6 +129,8 @@ int main(int argc, char** argv) {
     if (!globals.manager) {
         std::fprintf(stderr, "virtual_pointer: the compositor offers no %s\n",
                      zwlr_virtual_pointer_manager_v1_interface.name);
+        wl_registry_destroy(registry);
+        wl_display_disconnect(display);
         return 1;
     }
     // Without a seat the compositor gives the pointer to its default seat. The seat has it once
@@ -144,6 +146,8 @@ int main(int argc, char** argv) {
         }
     }
     zwlr_virtual_pointer_v1_destroy(pointer);
+    zwlr_virtual_pointer_manager_v1_destroy(globals.manager);
+    wl_registry_destroy(registry);
     wl_display_roundtrip(display);
     wl_display_disconnect(display);
     return 0;
