@@ -1,6 +1,8 @@
 # Every command of the README's user part that starts with `hollowlight` runs as typed once the
 # Debian package is installed: found on the PATH through the package's link, on a private Xvfb,
 # ended by a key or, for a mode that no key ends, by SIGTERM after a while, as a host ends it.
+# A command for Wayland desktops (--wayland) runs on a private headless sway instead, ended by a
+# key typed there.
 # Each ends with status 0 and writes nothing on standard error; a start writes nothing on
 # standard output either, only --help and --version do. The commands are read from the README,
 # so a new one is covered by itself.
@@ -14,9 +16,10 @@ source_dir=$1
 version=$2
 dist=$3
 scratch=$(mktemp -d)
-trap 'kill "${x_server_pid:-}" 2>/dev/null; rm -rf "$scratch"' EXIT
+trap 'kill "${x_server_pid:-}" 2>/dev/null; stop_wayland_compositor; rm -rf "$scratch"' EXIT
 source "$(dirname "$0")/readme_lib.sh"
 source "$source_dir/scripts/x-server"
+source "$source_dir/scripts/wayland-compositor"
 
 deb="$dist/hollowlight_${version}_$(dpkg --print-architecture).deb"
 [ -f "$deb" ] || { echo "FAIL: no package $deb (scripts/package deb builds it)"; exit 1; }
@@ -45,17 +48,40 @@ done
 
 launch_x_server "Xvfb of $(basename "$0")" "$scratch/x-server.log" \
     Xvfb -screen 0 1280x720x24 -nolisten tcp || exit 1
+x_display=$DISPLAY
+launch_wayland_compositor "sway of $(basename "$0")" "$scratch/sway.log" 640x360 '#203040' || exit 1
+wayland_display=$WAYLAND_DISPLAY
+unset WAYLAND_DISPLAY
+
+# end_by_key COMMAND: the key that ends a saver where COMMAND runs.
+end_by_key() {
+    if [[ "$1" =~ -wayland ]]; then
+        # The headless seat has no keyboard until wtype makes one: give the saver time to take it.
+        WAYLAND_DISPLAY=$wayland_display wtype -s 800 -k Escape -s 300 2>/dev/null
+    else
+        xdotool key Escape click 1 2>/dev/null
+    fi
+}
+
+# in_its_session COMMAND: runs COMMAND where it draws: on the sway for --wayland, else on the Xvfb.
+in_its_session() {
+    if [[ "$1" =~ -wayland ]]; then
+        env -u DISPLAY WAYLAND_DISPLAY="$wayland_display" bash -c "$1"
+    else
+        DISPLAY=$x_display bash -c "$1"
+    fi
+}
 
 # run_as_typed COMMAND: runs it in a scratch folder of its own; a command still running after
 # 5 s gets Escape, then a click, and SIGTERM 5 s later.
 run_as_typed() {
     local command=$1 folder pid status
     folder=$(mktemp -d "$scratch/run.XXXX")
-    (cd "$folder" && exec bash -c "$command") >"$folder/.out" 2>"$folder/.err" &
+    (cd "$folder" && in_its_session "$command") >"$folder/.out" 2>"$folder/.err" &
     pid=$!
     for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
     if kill -0 "$pid" 2>/dev/null; then
-        xdotool key Escape click 1 2>/dev/null
+        end_by_key "$command"
         for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
         kill -0 "$pid" 2>/dev/null && echo "'$command': still running after a key, ended by SIGTERM"
         kill -TERM "$pid" 2>/dev/null
