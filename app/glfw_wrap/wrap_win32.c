@@ -118,10 +118,12 @@ static void releaseHost(_GLFWwindow* window) {
 
     releaseHostCursor(window);
     restoreHostIcons(window, host);
-    RemovePropW(handle, L"GLFW");
 
+    // The procedure goes first: while it is ours, the host has the property
     if (host->savedProc)
         SetWindowLongPtrW(handle, GWLP_WNDPROC, (LONG_PTR)host->savedProc);
+
+    RemovePropW(handle, L"GLFW");
 
     window->win32.handle = NULL;
     forgetHost(host);
