@@ -24,6 +24,9 @@ typedef struct _GLFWhostWin32 {
     // The host's window procedure before wrapping, or NULL if the system
     // refused to replace it
     WNDPROC savedProc;
+    // GLFW's window procedure, which handles the host's messages while it
+    // is wrapped
+    WNDPROC glfwProc;
     // The host's own icons, put back if GLFW gave it others
     HICON savedBigIcon;
     HICON savedSmallIcon;
@@ -70,22 +73,39 @@ static void restoreHostIcons(_GLFWwindow* window, const _GLFWhostWin32* host) {
     SendMessageW(window->win32.handle, WM_SETICON, ICON_SMALL, (LPARAM)host->savedSmallIcon);
 }
 
+static _GLFWhostWin32* findHost(const _GLFWwindow* window) {
+    _GLFWhostWin32* host = hostListHead;
+
+    while (host->window != window)
+        host = host->next;
+
+    return host;
+}
+
+// Takes the host out of the list once the window procedure can no longer
+// look for it
+//
+static void forgetHost(_GLFWhostWin32* host) {
+    _GLFWhostWin32** link = &hostListHead;
+
+    while (*link != host)
+        link = &((*link)->next);
+
+    *link = host->next;
+    free(host);
+}
+
 // Stands in for the context destruction of a wrapped window
 // GLFW's window destruction runs this before it would remove the property
 // and destroy the native window, which it does only while the native handle
-// is set: the host is handed back to its owner and the handle cleared
+// is set: the host is handed back to its owner and the handle cleared.  The
+// host's own destruction runs it earlier, and GLFW's then finds nothing left
 //
 static void releaseHost(_GLFWwindow* window) {
-    _GLFWhostWin32** link = &hostListHead;
-    _GLFWhostWin32* host;
+    _GLFWhostWin32* host = findHost(window);
     const HWND handle = window->win32.handle;
 
-    while ((*link)->window != window)
-        link = &((*link)->next);
-
-    host = *link;
-    *link = host->next;
-
+    window->context.destroy = NULL;
     if (host->destroyContext)
         host->destroyContext(window);
 
@@ -98,13 +118,45 @@ static void releaseHost(_GLFWwindow* window) {
 
     releaseHostCursor(window);
     restoreHostIcons(window, host);
-    RemovePropW(handle, L"GLFW");
 
+    // The procedure goes first: while it is ours, the host has the property
     if (host->savedProc)
         SetWindowLongPtrW(handle, GWLP_WNDPROC, (LONG_PTR)host->savedProc);
 
+    RemovePropW(handle, L"GLFW");
+
     window->win32.handle = NULL;
-    free(host);
+    forgetHost(host);
+}
+
+// Gives a host that is being destroyed back to its owner before it is gone,
+// so that nothing later reaches its handle: the context goes with it, and
+// the window record stays, without a native window, until it is destroyed
+//
+static void releaseDestroyedHost(_GLFWwindow* window) {
+    if (_glfwPlatformGetTls(&_glfw.contextSlot) == window)
+        glfwMakeContextCurrent(NULL);
+
+    releaseHost(window);
+    window->shouldClose = GLFW_TRUE;
+}
+
+// The procedure of a wrapped host: GLFW's, until the host is destroyed
+// The host is released on WM_DESTROY rather than WM_NCDESTROY, so that its
+// own procedure sees both, as it would have without the wrapping
+//
+static LRESULT CALLBACK hostWindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
+    _GLFWwindow* window = GetPropW(hWnd, L"GLFW");
+    const _GLFWhostWin32* host = findHost(window);
+
+    if (uMsg == WM_DESTROY) {
+        const WNDPROC savedProc = host->savedProc;
+
+        releaseDestroyedHost(window);
+        return CallWindowProcW(savedProc, hWnd, uMsg, wParam, lParam);
+    }
+
+    return CallWindowProcW(host->glfwProc, hWnd, uMsg, wParam, lParam);
 }
 
 // Makes GLFW's window procedure find the record and handle the host's
@@ -115,6 +167,7 @@ static void attachHost(_GLFWwindow* window) {
     _GLFWhostWin32* host = calloc(1, sizeof(_GLFWhostWin32));
 
     host->window = window;
+    host->glfwProc = getGLFWWindowProc();
     host->savedBigIcon = (HICON)SendMessageW(handle, WM_GETICON, ICON_BIG, 0);
     host->savedSmallIcon = (HICON)SendMessageW(handle, WM_GETICON, ICON_SMALL, 0);
     host->next = hostListHead;
@@ -124,8 +177,7 @@ static void attachHost(_GLFWwindow* window) {
 
     // The system refuses to replace the procedure of another process's
     // window; that host keeps its own and GLFW sees none of its messages
-    host->savedProc =
-        (WNDPROC)SetWindowLongPtrW(handle, GWLP_WNDPROC, (LONG_PTR)getGLFWWindowProc());
+    host->savedProc = (WNDPROC)SetWindowLongPtrW(handle, GWLP_WNDPROC, (LONG_PTR)hostWindowProc);
 
     window->context.destroy = releaseHost;
 }
@@ -134,14 +186,12 @@ static void attachHost(_GLFWwindow* window) {
 // context creation installed, whether or not the creation succeeded
 //
 static void chainContextDestruction(_GLFWwindow* window) {
-    _GLFWhostWin32* host = hostListHead;
+    _GLFWhostWin32* host;
 
     if (window->context.destroy == releaseHost)
         return;
 
-    while (host->window != window)
-        host = host->next;
-
+    host = findHost(window);
     host->destroyContext = window->context.destroy;
     window->context.destroy = releaseHost;
 }

@@ -14,7 +14,8 @@ installer=$(installer_of 64)
 shipped_scr=$(shipped_scr_of 64)
 desk_cpl="$test_build/tests/windows/desk.cpl"
 [ -f "$desk_cpl" ] || { echo "FAIL: no $desk_cpl (scripts/test-windows builds it)"; exit 1; }
-export WINEPREFIX="$PWD/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d"
+source "$(dirname "$0")/../../cmake/toolchains/wine-env.sh"
+export WINEPREFIX="$PWD/wineprefix"
 drive_c="$WINEPREFIX/drive_c"
 installed_scr="$drive_c/windows/system32/Hollowlight.scr"
 own_folder="$drive_c/Program Files/Hollowlight"

@@ -8,7 +8,8 @@ source "$(dirname "$0")/wine_lib.sh"
 source "$(dirname "$0")/../e2e/monitors_lib.sh"
 
 start_two_monitors
-export WINEPREFIX="$PWD/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d"
+source "$(dirname "$0")/../../cmake/toolchains/wine-env.sh"
+export WINEPREFIX="$PWD/wineprefix"
 trap 'wineserver -k 2>/dev/null; rm -f "$saver_errors" "$own_x_server_log"; for pid in "${children[@]}"; do kill "$pid" 2>/dev/null; done' EXIT
 rm -rf "$WINEPREFIX"
 wineboot -i </dev/null >/dev/null 2>&1

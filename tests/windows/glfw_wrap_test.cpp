@@ -11,6 +11,7 @@
 #include <GLFW/glfw3.h>
 
 #include "app/glfw_wrap/glfw_window_wrap.h"
+#include "glfw_probe.h"
 #include "platform/gl_library.h"
 
 namespace {
@@ -23,11 +24,16 @@ constexpr int kHostHeight = 113;
 // Counts the probe messages that reach the host's own procedure. The class is an ANSI one, so
 // getting it back also shows that the procedure keeps its character set.
 int probesSeenByHost = 0;
+// The destruction messages that reach the host's own procedure, in order.
+std::vector<UINT> destructionSeenByHost;
 
 LRESULT CALLBACK hostProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == kHostProbe) {
         ++probesSeenByHost;
         return 0;
+    }
+    if (message == WM_DESTROY || message == WM_NCDESTROY) {
+        destructionSeenByHost.push_back(message);
     }
     return DefWindowProcA(window, message, wParam, lParam);
 }
@@ -105,6 +111,35 @@ TEST_F(WrapTest, DestroyingTheWindowOrGlfwGivesTheHostBack) {
         EXPECT_EQ(probesSeenByHost, seen) << "the saved procedure is called while wrapped";
         release(wrapped);
         expectHostGivenBack(window);
+    }
+}
+
+// A host destroyed while wrapped is released on the way: its own procedure sees its destruction,
+// the context goes with it, and the GLFW window asks to close. The record keeps no handle of the
+// dead host, so what follows (events, destroying the GLFW window, ending GLFW) reaches none.
+TEST_F(WrapTest, AHostDestroyedWhileWrappedIsReleasedAtOnce) {
+    const std::function<void(GLFWwindow*)> releases[] = {
+        [](GLFWwindow* window) { glfwDestroyWindow(window); },
+        [](GLFWwindow*) { glfwTerminate(); },
+    };
+    for (const auto& release : releases) {
+        ASSERT_TRUE(glfwInit());
+        HWND window = createHost(WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+        GLFWwindow* wrapped = wrap(window);
+        ASSERT_NE(wrapped, nullptr);
+        giveIcon(wrapped);
+        glfwMakeContextCurrent(wrapped);
+        destructionSeenByHost.clear();
+
+        DestroyWindow(window);
+        EXPECT_EQ(destructionSeenByHost, (std::vector<UINT>{WM_DESTROY, WM_NCDESTROY}));
+        EXPECT_EQ(glfwGetCurrentContext(), nullptr);
+        EXPECT_EQ(wglGetCurrentContext(), nullptr);
+        EXPECT_TRUE(glfwWindowShouldClose(wrapped));
+        EXPECT_EQ(hlprobeNativeWindowOf(wrapped), nullptr);
+
+        glfwPollEvents();
+        release(wrapped);
     }
 }
 
