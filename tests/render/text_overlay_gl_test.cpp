@@ -8,18 +8,18 @@
 
 namespace {
 
-const std::vector<std::string> kLines = {"59.8 fps", "512x512 stretched"};
+const std::vector<std::string> kLines = {"59.8 fps", "1152x648 (36%)"};
 
 struct OverlayCase {
     int width;
     int height;
-    Resolution resolution;
+    double scale;
 };
 
-// A monitor through the smallest square, and a preview pane at full resolution.
+// A monitor at its smallest size, and a preview pane at full resolution.
 const OverlayCase kCases[] = {
-    {1920, 1080, {RenderMode::Reduced, 256}},
-    {320, 240, {RenderMode::FullResolution, 1024}},
+    {1920, 1080, 0.125},
+    {320, 240, 1.0},
 };
 
 class TextOverlayGlTest : public GlTest {
@@ -33,7 +33,8 @@ class TextOverlayGlTest : public GlTest {
         presentTo(overlayCase.width, overlayCase.height);
         scene = std::make_unique<Scene>(host, size);
         scene->setPresentationFramebuffer(target);
-        scene->forceResolution(overlayCase.resolution);
+        scene->setResolution(
+            resolutionAt(overlayCase.scale, overlayCase.width, overlayCase.height));
         overlay = std::make_unique<TextOverlay>(host);
     }
 
