@@ -12,8 +12,6 @@
 #include "app/window_icon.h"
 #include "platform/host_window.h"
 #include "platform/system_version.h"
-#include "render/fps_text.h"
-#include "render/gl.h"
 #include "render/gl_entry_points.h"
 #include "resources/product.h"
 
@@ -110,11 +108,7 @@ double monitorRefreshPeriod(GLFWmonitor* monitor) {
 // waits for the vertical retrace: every window is drawn in each step of the loop, so a wait in
 // each swap would show every monitor at a fraction of the display's rate.
 void setInitialGlState(bool first) {
-    glCullFace(GL_BACK);
-    glFrontFace(GL_CW);
-    glDisable(GL_MULTISAMPLE);
-    glDisable(GL_LINE_SMOOTH);
-    glDisable(GL_POLYGON_SMOOTH);
+    setFixedGlState();
     glfwSwapInterval(first ? 1 : 0);
 }
 
@@ -125,7 +119,7 @@ void setInitialGlState(bool first) {
 }
 
 SaverWindows::SaverWindows(const CommandLineOptions& options, const SceneHost& sceneHost)
-    : options_(options), sceneHost_(sceneHost) {}
+    : SceneWindows(sceneHost, options.drawing), options_(options) {}
 
 // The user's settings are read before any window takes a monitor, and put back right after
 // each one has: nothing depends on clean-up at the end, which the saver never reaches on most
@@ -225,12 +219,8 @@ void SaverWindows::setUpScenes() {
     scenesSetUp_ = true;
 }
 
-void SaverWindows::setUpScene(SaverWindow& window) {
-    glfwMakeContextCurrent(window.handle);
-    window.scene = std::make_unique<Scene>(sceneHost_, window.size);
-    if (options_.drawing.showFrameRate) {
-        window.overlay = std::make_unique<TextOverlay>(sceneHost_);
-    }
+void SaverWindows::makeCurrent(SceneWindow& window) {
+    glfwMakeContextCurrent(static_cast<SaverWindow&>(window).handle);
 }
 
 std::vector<PacedWindow*> SaverWindows::pacedWindows() {
@@ -241,39 +231,8 @@ std::vector<PacedWindow*> SaverWindows::pacedWindows() {
     return windows;
 }
 
-// Every paced window is one of this object's records.
-double SaverWindows::refreshPeriod(const PacedWindow& window) const {
-    return static_cast<const SaverWindow&>(window).refreshPeriod;
-}
-
-// The scene time is the clock's reading when the window's drawing starts. The overlay lies over
-// the finished frame, stretch included, in the window's own framebuffer.
-void SaverWindows::drawFrame(PacedWindow& paced) {
-    SaverWindow& window = static_cast<SaverWindow&>(paced);
-    glfwMakeContextCurrent(window.handle);
-    const double now = sceneHost_.clockSeconds();
-    window.scene->setClock(now);
-    window.scene->drawFrame();
-    window.frameRate.frameStarted(now);
-    if (window.overlay) {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        window.overlay->draw(
-            frameRateLines(window.frameRate.framesPerSecond(), window.scene->resolution()),
-            window.size.screenWidth, window.size.screenHeight);
-    }
-}
-
 void SaverWindows::showFrame(PacedWindow& window) {
     glfwSwapBuffers(static_cast<SaverWindow&>(window).handle);
-}
-
-void SaverWindows::leaveOutOfFramePeriod(PacedWindow& window, double seconds) {
-    static_cast<SaverWindow&>(window).scene->leaveOutOfFramePeriod(seconds);
-}
-
-std::optional<Resolution> SaverWindows::chosenResolution(const PacedWindow& paced) const {
-    const Scene& scene = *static_cast<const SaverWindow&>(paced).scene;
-    return scene.resolutionChosen() ? std::optional(scene.resolution()) : std::nullopt;
 }
 
 void SaverWindows::handleEvents(double seconds) {
@@ -316,11 +275,8 @@ void SaverWindows::followMonitors() {
     }
 }
 
-// The scene and the overlay free their GL objects in the window's own context.
 void SaverWindows::closeWindow(SaverWindow& window) {
-    glfwMakeContextCurrent(window.handle);
-    window.overlay.reset();
-    window.scene.reset();
+    tearDownScene(window);
     glfwDestroyWindow(window.handle);
 }
 
@@ -332,12 +288,4 @@ bool SaverWindows::endRequested() const {
         }
     }
     return options_.mode == Preview && !platform::isHostWindowEnabled(options_.hostWindow);
-}
-
-void SaverWindows::restartMeasurements() {
-    for (const auto& window : windows_) {
-        if (window->scene) {
-            window->scene->restartResolutionMeasurement();
-        }
-    }
 }

@@ -4,28 +4,18 @@
 #include <vector>
 
 #include "app/command_line.h"
-#include "app/frame_loop.h"
-#include "app/frame_rate_meter.h"
+#include "app/scene_window.h"
 #include "platform/display_power.h"
 #include "platform/host_window.h"
-#include "render/drawing_size.h"
-#include "render/scene.h"
-#include "render/text_overlay.h"
 
 struct GLFWwindow;
 struct GLFWmonitor;
 
-// One window of the saver and what draws in it. A GLFW window's user pointer is its record.
-struct SaverWindow final : PacedWindow {
+// One GLFW window of the saver and what draws in it. A GLFW window's user pointer is its record.
+struct SaverWindow final : SceneWindow {
     GLFWwindow* handle = nullptr;
     // The monitor a full-screen window covers; null for a window inside a host.
     GLFWmonitor* monitor = nullptr;
-    DrawingSize size;
-    std::unique_ptr<Scene> scene;
-    // Only with --fps: the frame rate and resolution over each frame.
-    std::unique_ptr<TextOverlay> overlay;
-    FrameRateMeter frameRate;
-    double refreshPeriod = 0.0; // seconds: one refresh of the window's monitor
     bool monitorGone = false;
     bool restoredFromIconified = false;
 };
@@ -33,7 +23,7 @@ struct SaverWindow final : PacedWindow {
 // The saver's windows: one on every monitor in the full-screen modes, kept in step with the
 // monitors as they come and go, or the one window inside a host. Each has its own OpenGL
 // context and scene; the first window is the primary monitor's (or the host's).
-class SaverWindows final : public FrameLoopWindows {
+class SaverWindows final : public SceneWindows {
   public:
     SaverWindows(const CommandLineOptions& options, const SceneHost& sceneHost);
 
@@ -51,28 +41,22 @@ class SaverWindows final : public FrameLoopWindows {
     void setUpScenes();
 
     std::vector<PacedWindow*> pacedWindows() override;
-    double refreshPeriod(const PacedWindow& window) const override;
-    void drawFrame(PacedWindow& window) override;
     void showFrame(PacedWindow& window) override;
-    void leaveOutOfFramePeriod(PacedWindow& window, double seconds) override;
-    std::optional<Resolution> chosenResolution(const PacedWindow& window) const override;
     void handleEvents(double seconds) override;
     bool endRequested() const override;
-    void restartMeasurements() override;
 
   private:
+    void makeCurrent(SceneWindow& window) override;
     SaverWindow* openFullScreenWindow(GLFWmonitor* monitor);
     // Only a trial window keeps its cursor and ignores keys and buttons.
     enum class Kind { Saver, Trial };
     SaverWindow& adopt(GLFWwindow* window, GLFWmonitor* monitor, int width, int height,
                        Kind kind = Kind::Saver);
-    void setUpScene(SaverWindow& window);
     void followMonitors();
     void closeWindow(SaverWindow& window);
     void putSettingsBackAfterRestore();
 
     const CommandLineOptions& options_;
-    const SceneHost& sceneHost_;
     std::unique_ptr<platform::UserDisplaySettings> userSettings_;
     std::vector<std::unique_ptr<SaverWindow>> windows_;
     bool scenesSetUp_ = false;
