@@ -29,9 +29,11 @@ constexpr size_t kFramesKept = 60;
 // that does not, and back.
 constexpr double kDownTarget = 0.7;
 constexpr double kUpMargin = 0.75;
-constexpr double kSecondsBetweenUps = 1.0;
+// Every change starts the measurement afresh, so steps up are at least this far apart.
 constexpr double kSecondsFittingBeforeUp = 2.0;
-// How long a size that was over budget, or any bigger one, is not tried again.
+// A size over budget this soon after a step up to it, or any bigger one, is not tried again for
+// a while.
+constexpr double kSecondsTooSoonAfterUp = 5.0;
 constexpr double kSecondsBeforeRetry = 30.0;
 
 double mean(const std::vector<double>& values, size_t last) {
@@ -112,6 +114,7 @@ void ResolutionController::startAfresh() {
     scale_ = std::clamp(scale_, lowestScale(), 1.0);
     beforeChange_.reset();
     lastChange_.reset();
+    steppedUp_ = false;
     forgetCosts();
 }
 
@@ -192,10 +195,15 @@ void ResolutionController::stepDown(double now) {
         framesOver_ = 0;
         return;
     }
-    tooBigPixels_ = drawnPixels(scale_);
-    tooBigUntil_ = now + kSecondsBeforeRetry;
+    // A size that was over budget right after a step up to it was one step too far: it waits
+    // before it is tried again. One that has served for a while met a load that may pass.
+    if (steppedUp_ && now - *lastChange_ < kSecondsTooSoonAfterUp) {
+        tooBigPixels_ = drawnPixels(scale_);
+        tooBigUntil_ = now + kSecondsBeforeRetry;
+    }
     beforeChange_ = Sample{drawnPixels(scale_), measured};
     changeScale(target, now);
+    steppedUp_ = false;
 }
 
 void ResolutionController::considerStepUp(double now) {
@@ -211,10 +219,10 @@ void ResolutionController::considerStepUp(double now) {
     if (!fittingSince_) {
         fittingSince_ = now;
     }
-    if (now - *fittingSince_ >= kSecondsFittingBeforeUp &&
-        now - *lastChange_ >= kSecondsBetweenUps) {
+    if (now - *fittingSince_ >= kSecondsFittingBeforeUp) {
         beforeChange_ = Sample{drawnPixels(scale_), totalCost(kFramesKept)};
         changeScale(target, now);
+        steppedUp_ = true;
     }
 }
 

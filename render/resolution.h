@@ -50,9 +50,9 @@ std::optional<double> frameCost(const FrameTimes& times);
 // It scales the edge in steps of about a tenth: down soon, by as many steps as the overshoot
 // predicts, once frames are over budget a few times in a row; up one step at a time, at most
 // once a second, when the bigger size has been predicted to fit with room to spare for a few
-// seconds. A size that was too big is not tried again for a while. Start, and a restart after a
-// blank or a change of windows, take the drawn pixels of the last size that fitted, spread over
-// the windows' pixels now; never full size.
+// seconds. A size that was over budget just after a step up to it is not tried again for a while.
+// Start, and a restart after a blank or a change of windows, take the drawn pixels of the last size
+// that fitted, spread over the windows' pixels now; never full size.
 //
 // It reads no clock: every time is an argument, so that its behaviour follows from its input.
 class ResolutionController {
@@ -116,6 +116,7 @@ class ResolutionController {
     std::optional<double> lastChange_;
     std::optional<double> fittingSince_;
     int framesOver_ = 0;
+    bool steppedUp_ = false;
     double tooBigPixels_ = 0.0; // a size at least this big was over budget ...
     double tooBigUntil_ = 0.0;  // ... and is not tried again before this time
 };

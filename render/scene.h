@@ -48,7 +48,9 @@ class Scene {
     // The size the next frames are computed at. One smaller than the window is stretched over
     // it; none is ever larger (a window that shrank since cuts it to its own size).
     void setResolution(Resolution resolution) { resolution_ = resolution; }
-    Resolution resolution() const { return resolution_; }
+    // The size the last frame was drawn at: the one set, unless the window shrank below it or no
+    // off-screen target could be made (then full).
+    Resolution drawnResolution() const { return lastDrawn_; }
 
     // The graphics processor's time for an earlier frame, once its timer query has answered.
     std::optional<double> gpuSeconds() { return gpuTimer_.lastAnswer(); }
