@@ -22,19 +22,14 @@ bool readSize(std::string_view text, int& width, int& height) {
 }
 
 // Double precision: a clock of days must still tell frames a fraction of a millisecond apart.
-bool readTime(const std::string& text, double& time) {
+bool readNumber(const std::string& text, double& number) {
     char* end = nullptr;
-    time = std::strtod(text.c_str(), &end);
-    return !text.empty() && end == text.c_str() + text.size() && std::isfinite(time);
+    number = std::strtod(text.c_str(), &end);
+    return !text.empty() && end == text.c_str() + text.size() && std::isfinite(number);
 }
 
-bool readReduced(std::string_view text, Resolution& resolution) {
-    int size = 0;
-    if (!readInt(text, size) || (size != 256 && size != 512 && size != 1024)) {
-        return false;
-    }
-    resolution = {RenderMode::Reduced, size};
-    return true;
+bool readScale(const std::string& text, double& scale) {
+    return readNumber(text, scale) && scale > 0.0 && scale <= 1.0;
 }
 
 // Applies one option and its value; an error message when either is wrong.
@@ -51,14 +46,20 @@ std::optional<std::string> applyOption(std::string_view option, const std::strin
                    : std::optional<std::string>("--size needs WIDTHxHEIGHT, 1 to 16384 each");
     }
     if (option == "--time") {
-        return readTime(value, request.time)
+        return readNumber(value, request.time)
                    ? std::nullopt
                    : std::optional<std::string>("--time needs a number of seconds");
     }
-    if (option == "--reduced") {
-        return readReduced(value, request.resolution)
+    if (option == "--scale") {
+        return readScale(value, request.scale)
                    ? std::nullopt
-                   : std::optional<std::string>("--reduced needs 256, 512 or 1024");
+                   : std::optional<std::string>("--scale needs a number above 0, at most 1");
+    }
+    // The square that a reduced snapshot was once drawn through is gone: a smaller picture is
+    // now the full one at a share of the window's size.
+    if (option == "--reduced") {
+        return std::optional<std::string>(
+            "--reduced is gone: --scale F draws the picture at a share F of the size (0 < F <= 1)");
     }
     return "--snapshot does not take " + std::string(option);
 }
