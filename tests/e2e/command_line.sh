@@ -54,6 +54,8 @@ refused "a delay of text" "'soon'" /s --delay soon
 refused "text after the delay" "'20000us'" --delay 20000us
 refused "a delay out of range" "'1000001'" --fps --delay 1000001
 refused "a snapshot with --fps" "fps" --snapshot "$saver_errors.png" --fps 1
+refused "a snapshot through a square" "reduced.*--scale" --snapshot "$saver_errors.png" --reduced 256
+refused "a snapshot at scale 0" "scale needs" --snapshot "$saver_errors.png" --scale 0
 kill "$watcher"
 wait "$watcher" 2>/dev/null
 # The test X server may drop the next connection after one closes (see settle in lib.sh); a
