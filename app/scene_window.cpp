@@ -40,8 +40,7 @@ double SceneWindows::refreshPeriod(const PacedWindow& window) const {
 }
 
 // The scene time is the clock's reading when the window's drawing starts. The overlay lies over
-// the finished frame, stretch included, in the window's own framebuffer. The processor then
-// waits for the drawing to finish, so that the frame's times tell its drawing from its swap.
+// the finished frame, stretch included, in the window's own framebuffer.
 void SceneWindows::drawFrame(PacedWindow& paced) {
     SceneWindow& window = static_cast<SceneWindow&>(paced);
     makeCurrent(window);
@@ -62,9 +61,9 @@ void SceneWindows::drawFrame(PacedWindow& paced) {
                                             window.size.screenWidth, window.size.screenHeight),
                              window.size.screenWidth, window.size.screenHeight);
     }
-    glFinish();
     window.frameTimes.drawn = sceneHost_.clockSeconds();
     window.frameTimes.gpuSeconds = window.scene->gpuSeconds();
+    window.frameTimes.softwareRenderer = window.scene->softwareRenderer();
 }
 
 void SceneWindows::showFrame(PacedWindow& paced) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 
 namespace {
 
@@ -10,14 +9,20 @@ namespace {
 constexpr int kFewestRows = 64;
 constexpr double kSmallestShare = 1.0 / 8.0;
 
-// A timer query that reports at least this share of the drawing's time measured the drawing.
-constexpr double kPlausibleGpuShare = 0.25;
+// A timer query whose answer is less than this share of the whole frame measured nothing useful
+// (a software renderer's answers the drawing calls, not the drawing: 0.06 ms of a 48 ms frame).
+constexpr double kPlausibleGpuShare = 0.01;
 // A frame that took longer than this was not drawn, whatever the clock says (a suspended
 // machine, a clock that jumped).
 constexpr double kAbsurdCostSeconds = 10.0;
+// What a late frame counts as at least: just over the budget.
+constexpr double kLateCostShare = 1.01;
 
 // Frames over budget in a row before the size steps down: one slow frame is no trend.
 constexpr int kFramesOverBeforeDown = 3;
+// What a size costs is the median of a few frames or more: a frame that the machine interrupted
+// says nothing of what a frame of this size costs, and a smaller one would be interrupted too.
+constexpr size_t kFramesInMedian = 5;
 // The first frame after a change pays for it; it says nothing about the new size.
 constexpr int kFramesSkippedAfterChange = 1;
 // Frames measured at a size before it serves as one point of the line that gives the fixed cost.
@@ -36,10 +41,12 @@ constexpr double kSecondsFittingBeforeUp = 2.0;
 constexpr double kSecondsTooSoonAfterUp = 5.0;
 constexpr double kSecondsBeforeRetry = 30.0;
 
-double mean(const std::vector<double>& values, size_t last) {
-    const size_t count = std::min(last, values.size());
-    return std::accumulate(values.end() - static_cast<std::ptrdiff_t>(count), values.end(), 0.0) /
-           static_cast<double>(count);
+double median(const std::vector<double>& values, size_t last) {
+    std::vector<double> recent(
+        values.end() - static_cast<std::ptrdiff_t>(std::min(last, values.size())), values.end());
+    const auto middle = recent.begin() + static_cast<std::ptrdiff_t>(recent.size() / 2);
+    std::nth_element(recent.begin(), middle, recent.end());
+    return *middle;
 }
 
 } // namespace
@@ -63,16 +70,28 @@ Resolution resolutionAt(double scale, int windowWidth, int windowHeight) {
     return {roundedWidth, height, roundedWidth == windowWidth && height == windowHeight};
 }
 
+bool isSoftwareRenderer(std::string_view rendererName) {
+    for (const std::string_view software :
+         {"llvmpipe", "softpipe", "swrast", "Software Rasterizer", "GDI Generic"}) {
+        if (rendererName.find(software) != std::string_view::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::optional<double> frameCost(const FrameTimes& times) {
     const double drawing = times.drawn - times.started;
-    const double swap = times.shown - times.drawn;
-    if (!std::isfinite(drawing) || !std::isfinite(swap) || drawing < 0.0 || swap < 0.0) {
+    const double whole = times.shown - times.started;
+    if (!std::isfinite(drawing) || !std::isfinite(whole) || drawing < 0.0 || whole < drawing) {
         return std::nullopt;
     }
-    const bool gpuDrew = times.gpuSeconds && std::isfinite(*times.gpuSeconds) &&
-                         *times.gpuSeconds >= kPlausibleGpuShare * drawing &&
-                         *times.gpuSeconds <= drawing + swap;
-    const double cost = gpuDrew ? drawing : drawing + swap;
+    double cost = whole;
+    if (!times.softwareRenderer) {
+        const bool plausibleGpu = times.gpuSeconds && std::isfinite(*times.gpuSeconds) &&
+                                  *times.gpuSeconds >= kPlausibleGpuShare * whole;
+        cost = plausibleGpu ? std::max(drawing, *times.gpuSeconds) : drawing;
+    }
     if (cost <= 0.0 || cost > kAbsurdCostSeconds) {
         return std::nullopt;
     }
@@ -82,7 +101,7 @@ std::optional<double> frameCost(const FrameTimes& times) {
 ResolutionController::WindowId ResolutionController::addWindow(double refreshPeriod, int width,
                                                                int height) {
     const WindowId id = nextId_++;
-    windows_[id] = Window{refreshPeriod, width, height, {}, 0};
+    windows_[id] = Window{refreshPeriod, width, height, {}, 0.0, 0};
     startAfresh();
     return id;
 }
@@ -142,11 +161,15 @@ double ResolutionController::budgetSeconds() const {
     return kBudgetShare * shortest;
 }
 
-// A frame that starts later than the whole budget after it fell due is over budget whatever it
-// cost: the loop had no time left for it (another window's frame, or the machine, took it). An
-// earlier window's frame in the same step delays a later one by at most the budget.
+// A frame that starts later than the whole budget after it could have started (when it fell due,
+// or when the window's previous frame was shown, if later: that frame's cost is counted already)
+// counts as over budget whatever it cost: the loop had no time left for it (another window's
+// frame, or the machine, took it). An earlier window's frame in the same step delays a later
+// one by at most the budget.
 void ResolutionController::frameDrawn(WindowId window, const FrameTimes& times) {
     Window& record = windows_.at(window);
+    const double couldStart = std::max(times.due, record.lastShown);
+    record.lastShown = times.shown;
     if (record.framesToSkip > 0) {
         --record.framesToSkip;
         return;
@@ -155,14 +178,15 @@ void ResolutionController::frameDrawn(WindowId window, const FrameTimes& times) 
     if (!cost) {
         return;
     }
-    record.costs.push_back(*cost);
+    const bool late = times.started - couldStart > budgetSeconds();
+    record.costs.push_back(late ? std::max(*cost, kLateCostShare * budgetSeconds()) : *cost);
     if (record.costs.size() > kFramesKept) {
         record.costs.erase(record.costs.begin());
     }
-    evaluate(times.started, times.started - times.due > budgetSeconds());
+    evaluate(times.started);
 }
 
-void ResolutionController::evaluate(double now, bool late) {
+void ResolutionController::evaluate(double now) {
     if (!lastChange_) {
         lastChange_ = now;
     }
@@ -170,7 +194,7 @@ void ResolutionController::evaluate(double now, bool late) {
         return;
     }
     learnFixedCost();
-    const bool over = late || totalCost(1) > budgetSeconds();
+    const bool over = totalCost(1) > budgetSeconds();
     framesOver_ = over ? framesOver_ + 1 : 0;
     if (!over) {
         pixelsFitted_ = drawnPixels(scale_);
@@ -184,7 +208,7 @@ void ResolutionController::evaluate(double now, bool late) {
 
 // As many steps as the frames over budget predict, to the floor at most.
 void ResolutionController::stepDown(double now) {
-    const double measured = totalCost(kFramesOverBeforeDown);
+    const double measured = totalCost(kFramesInMedian);
     double target = scale_;
     do {
         target *= kStep;
@@ -257,11 +281,11 @@ bool ResolutionController::everyWindowMeasured(size_t frames) const {
     });
 }
 
-// The mean cost of each window's last frames, summed over the windows.
+// The median cost of each window's last frames, summed over the windows.
 double ResolutionController::totalCost(size_t lastFrames) const {
     double total = 0.0;
     for (const auto& [id, window] : windows_) {
-        total += mean(window.costs, lastFrames);
+        total += median(window.costs, lastFrames);
     }
     return total;
 }

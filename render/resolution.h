@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 // The size a window's picture is computed at. At the window's own size the scene draws straight
@@ -23,22 +24,27 @@ Resolution resolutionAt(double scale, int windowWidth, int windowHeight);
 // recognisable, and so do 64 rows on a small window; a window of fewer rows is drawn whole.
 double smallestScale(int windowHeight);
 
-// When a frame of one window fell due, started, was finished and was shown: seconds of the
-// saver's clock. The graphics processor's time for the frame is there when a timer query has
-// answered for it.
+// When a frame of one window fell due, started, was handed to the swap and was shown (the swap
+// returned): seconds of the saver's clock. The graphics processor's time for a frame is there
+// when a timer query has answered for it.
 struct FrameTimes {
     double due = 0.0;
     double started = 0.0;
-    double drawn = 0.0; // the drawing was finished: the processor waited for it
-    double shown = 0.0; // the swap returned
+    double drawn = 0.0;
+    double shown = 0.0;
     std::optional<double> gpuSeconds;
+    bool softwareRenderer = false;
 };
 
-// What a frame cost: its drawing and, unless a graphics processor did the drawing, its swap. A
-// timer query whose answer is plausible against the drawing's time shows a graphics processor;
-// its swap then mostly waits for the retrace, which is no cost. A software renderer's timer
-// query answers almost nothing, and its swap is real work (the picture copied to the display).
-// Nothing when the times make no sense (no time at all, or an absurd one).
+// Whether a renderer of this name (GL_RENDERER) draws on the processor.
+bool isSoftwareRenderer(std::string_view rendererName);
+
+// What a frame cost. A software renderer draws inside the swap, and its swap then copies the
+// picture to the display: from the start of the drawing to the return of the swap is all work.
+// A graphics processor's swap waits for the retrace, which is no cost: its frame costs the
+// processor's drawing or the graphics processor's time, whichever is longer, the latter only
+// when plausible against the whole frame (a timer query may answer nothing useful). Nothing when
+// the times make no sense (no time at all, or an absurd one).
 std::optional<double> frameCost(const FrameTimes& times);
 
 // Chooses the size at which every window of a process draws, so that the frames of all of them
@@ -87,6 +93,7 @@ class ResolutionController {
         int width = 0;
         int height = 0;
         std::vector<double> costs; // at the current size, oldest first
+        double lastShown = 0.0;    // when its last frame was shown
         int framesToSkip = 0;
     };
     struct Sample {
@@ -97,7 +104,7 @@ class ResolutionController {
     void startAfresh();
     void forgetCosts();
     void changeScale(double scale, double now);
-    void evaluate(double now, bool late);
+    void evaluate(double now);
     void stepDown(double now);
     void considerStepUp(double now);
     void learnFixedCost();

@@ -59,6 +59,8 @@ Scene::Scene(const SceneHost& host, const DrawingSize& size, const ShaderTexts& 
     uniforms_ = lookUpUniforms(kProgramName);
     registry_.add(kStretchProgramName, {shaders.vertex, shaders.fragment, kStretchPassDefine});
     stretchUniforms_ = lookUpUniforms(chooseStretchProgram());
+    const GLubyte* renderer = glGetString(GL_RENDERER);
+    softwareRenderer_ = renderer && isSoftwareRenderer(reinterpret_cast<const char*>(renderer));
 }
 
 Scene::~Scene() {

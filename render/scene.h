@@ -54,6 +54,8 @@ class Scene {
 
     // The graphics processor's time for an earlier frame, once its timer query has answered.
     std::optional<double> gpuSeconds() { return gpuTimer_.lastAnswer(); }
+    // Whether the context's renderer draws on the processor (see isSoftwareRenderer).
+    bool softwareRenderer() const { return softwareRenderer_; }
 
     // Where finished frames go: the window (framebuffer 0) unless a snapshot names another target.
     void setPresentationFramebuffer(GLuint framebuffer) { presentationFramebuffer_ = framebuffer; }
@@ -102,5 +104,6 @@ class Scene {
     Resolution resolution_{0, 0, true};
     Resolution lastDrawn_{0, 0, true};
     GpuTimer gpuTimer_;
+    bool softwareRenderer_ = false;
     GLuint presentationFramebuffer_ = 0;
 };

@@ -32,28 +32,47 @@ TEST(ResolutionAt, KeepsTheWindowsShapeWithinItsSize) {
     }
 }
 
-TEST(FrameCost, CountsTheSwapUnlessAGraphicsProcessorDrew) {
+TEST(FrameCost, CountsTheSwapOnlyWhereTheProcessorDraws) {
     struct Case {
         FrameTimes times;
         std::optional<double> expected;
     };
     const double nan = std::numeric_limits<double>::quiet_NaN();
+    const auto none = std::nullopt;
     const Case cases[] = {
-        {{0, 1.0, 1.001, 1.048, std::nullopt}, 0.048},    // no query: all of it
-        {{0, 1.0, 1.001, 1.048, 0.00006}, 0.048},         // llvmpipe's answer is implausible
-        {{0, 1.0, 1.008, 1.016, 0.006}, 0.008},           // a graphics processor: the swap waited
-        {{0, 1.0, 1.0, 1.0, std::nullopt}, std::nullopt}, // no time at all
-        {{0, 1.0, 1e6, 1e6, std::nullopt}, std::nullopt}, // absurd
-        {{0, 1.0, 0.5, 1.0, std::nullopt}, std::nullopt}, // backwards
-        {{0, 1.0, nan, 1.0, std::nullopt}, std::nullopt}, {{0, 1.0, 1.004, 1.010, nan}, 0.010},
+        // Software: the drawing happens in the swap, whatever the timer query says.
+        {{0, 1.0, 1.001, 1.048, none, true}, 0.048},
+        {{0, 1.0, 1.001, 1.048, 0.00006, true}, 0.048},
+        {{0, 1.0, 1.001, 1.048, 0.030, true}, 0.048},
+        // A graphics processor: the swap waited for the retrace.
+        {{0, 1.0, 1.002, 1.016, 0.006, false}, 0.006},
+        {{0, 1.0, 1.008, 1.016, 0.006, false}, 0.008},
+        {{0, 1.0, 1.002, 1.016, 0.00006, false}, 0.002}, // an answer too small to believe
+        {{0, 1.0, 1.002, 1.016, none, false}, 0.002},    // a query that never answers
+        {{0, 1.0, 1.002, 1.016, nan, false}, 0.002},
+        // Times that make no sense.
+        {{0, 1.0, 1.0, 1.0, none, true}, none},
+        {{0, 1.0, 1e6, 1e6, none, true}, none},
+        {{0, 1.0, 0.5, 1.0, none, true}, none},
+        {{0, 1.0, 1.002, 1.001, none, true}, none},
+        {{0, 1.0, nan, 1.0, none, true}, none},
+        {{0, 1.0, 1.001, 1.002, 1e9, false}, none},
     };
     for (const auto& [times, expected] : cases) {
         const auto cost = frameCost(times);
         ASSERT_EQ(cost.has_value(), expected.has_value()) << times.drawn << " " << times.shown;
         if (cost) {
-            EXPECT_NEAR(*cost, *expected, 1e-9);
+            EXPECT_NEAR(*cost, *expected, 1e-9) << times.drawn << " " << times.shown;
         }
     }
+}
+
+TEST(FrameCost, KnowsTheSoftwareRenderers) {
+    EXPECT_TRUE(isSoftwareRenderer("llvmpipe (LLVM 15.0.6, 256 bits)"));
+    EXPECT_TRUE(isSoftwareRenderer("softpipe"));
+    EXPECT_TRUE(isSoftwareRenderer("GDI Generic"));
+    EXPECT_FALSE(isSoftwareRenderer("Mesa Intel(R) UHD Graphics 620 (KBL GT2)"));
+    EXPECT_FALSE(isSoftwareRenderer(""));
 }
 
 // Windows drawing in turns, each at its own period (or the delay's), with frames whose cost
@@ -108,8 +127,8 @@ struct Simulation {
         const double before = controller.scale();
         const double started = now + lateBy;
         const double spent = cost(started, controller.resolution(window.id));
-        controller.frameDrawn(window.id, {window.nextDue, started, started + spent * 0.8,
-                                          started + spent, std::nullopt});
+        controller.frameDrawn(window.id, {window.nextDue, started, started + spent * 0.2,
+                                          started + spent, std::nullopt, true});
         now = started + spent;
         window.nextDue = started + window.period;
         if (controller.scale() != before) {
@@ -189,6 +208,30 @@ TEST(ResolutionController, SettlesWithoutOscillating) {
         const Resolution drawn = sim.controller.resolution(sim.windows[0].id);
         EXPECT_LE(sim.cost(0.0, drawn), sim.controller.budgetSeconds())
             << fixed << " + " << perFullFrame;
+    }
+}
+
+// A machine that interrupts some frames, each by several frames' time, moves the size no more
+// than constant costs do: a smaller picture would be interrupted as well. Two frames in a row
+// of five, or one in three (each followed by a frame that starts late because of it).
+TEST(ResolutionController, InterruptedFramesChangeNothing) {
+    const auto steady = linearCost(0.002, 0.020 / (1920.0 * 1080.0));
+    for (const auto& [every, interrupted] : {std::pair(5, 2), {3, 1}}) {
+        Simulation sim;
+        int frame = 0;
+        sim.cost = [&](double now, Resolution drawn) {
+            return steady(now, drawn) + (++frame % every < interrupted ? 0.060 : 0.0);
+        };
+        sim.addWindow(1920, 1080);
+        sim.runUntil(30.0);
+        sim.changes.clear();
+        sim.runUntil(60.0);
+        EXPECT_LE(sim.changes.size(), 1u) << interrupted << " in " << every;
+        const Resolution drawn = sim.controller.resolution(sim.windows[0].id);
+        EXPECT_LE(steady(0.0, drawn), sim.controller.budgetSeconds());
+        EXPECT_GT(steady(0.0, resolutionAt(sim.controller.scale() / Controller::kStep, 1920, 1080)),
+                  0.75 * sim.controller.budgetSeconds())
+            << interrupted << " in " << every << ": a step bigger would fit with room to spare";
     }
 }
 
@@ -285,11 +328,12 @@ TEST(ResolutionController, KeepsItsSizeOnTimesThatMakeNoSense) {
     const double settled = sim.controller.scale();
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
-    const FrameTimes nonsense[] = {{40.0, 40.0, 40.0, 40.0, std::nullopt},
-                                   {40.0, 40.0, 4e9, 4e9, std::nullopt},
-                                   {40.0, 40.0, 39.0, 39.5, std::nullopt},
-                                   {40.0, 40.0, nan, nan, std::nullopt},
-                                   {40.0, 40.0, inf, inf, 0.0}};
+    const FrameTimes nonsense[] = {{40.0, 40.0, 40.0, 40.0, std::nullopt, true},
+                                   {40.0, 40.0, 4e9, 4e9, std::nullopt, true},
+                                   {40.0, 40.0, 39.0, 39.5, std::nullopt, true},
+                                   {40.0, 40.0, nan, nan, std::nullopt, true},
+                                   {40.0, 40.0, inf, inf, 0.0, false},
+                                   {40.0, 40.0, 40.001, 40.01, std::nullopt, false}};
     for (int repeat = 0; repeat < 100; ++repeat) {
         for (const FrameTimes& times : nonsense) {
             sim.controller.frameDrawn(sim.windows[0].id, times);
