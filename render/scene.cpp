@@ -159,9 +159,11 @@ void Scene::drawFullResolution(const DrawingSize& size) {
 }
 
 // The scene is computed in the lower-left corner of the off-screen texture exactly as a window
-// of the drawn size computes it; the stretch then spreads that corner over the window.
+// of the drawn size computes it; the stretch then spreads that corner over the window. Neither
+// pass clears first: each writes every pixel it covers, and on a software renderer a clear of
+// a whole window costs as much as a good part of the frame.
 void Scene::drawReduced(Resolution drawn) {
-    clearFramebuffer(offscreen_.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, offscreen_.framebuffer);
     bindTexture(kGrassTextureUnit, grass_.id());
     bindTexture(kNoiseTextureUnit, noise_.id());
     drawSky(uniforms_, drawn.width, drawn.height, kComputeScene);
@@ -170,7 +172,7 @@ void Scene::drawReduced(Resolution drawn) {
 // The whole program may stand in for the stretch program, and its source names all three
 // textures: all three are bound.
 void Scene::drawStretch(const DrawingSize& size, Resolution drawn) {
-    clearFramebuffer(presentationFramebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, presentationFramebuffer_);
     bindTexture(kScreenTextureUnit, offscreen_.texture);
     bindTexture(kGrassTextureUnit, grass_.id());
     bindTexture(kNoiseTextureUnit, noise_.id());
