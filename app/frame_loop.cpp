@@ -23,8 +23,8 @@ void FrameLoop::run() {
     } while (!windows_.endRequested());
 }
 
-// The first frame after a blank (or the first of all) starts the measurement that chooses the
-// resolution again: time spent blanked is no frame period.
+// The first frame after a blank (or the first of all) starts the measurements that choose the
+// resolution again: frames long behind their time say nothing of what frames cost.
 void FrameLoop::drawWhileSeen() {
     if (!drawnSinceBlank_) {
         windows_.restartMeasurements();
@@ -50,42 +50,23 @@ void FrameLoop::drawDueFrames(double now) {
 // A window's next frame is due one period after the step that drew this one began, so a frame
 // that took longer than a period is followed by the next at once.
 void FrameLoop::drawFrame(PacedWindow& window, double now) {
-    if (window.waitLeftOut > 0.0) {
-        windows_.leaveOutOfFramePeriod(window, window.waitLeftOut);
-        window.waitLeftOut = 0.0;
-    }
     windows_.drawFrame(window);
     windows_.showFrame(window);
     ++window.framesDrawn;
     window.nextFrameDue = now + framePeriod(window);
-    window.dueAtMonitorRate = now + windows_.refreshPeriod(window);
 }
 
+// Whenever a window's drawn size changes, and for its first frame.
 void FrameLoop::reportResolution(PacedWindow& window, int index) {
-    if (window.resolutionReported) {
-        return;
-    }
-    if (const auto resolution = windows_.chosenResolution(window)) {
-        report_.writeResolution(index, *resolution);
-        window.resolutionReported = true;
+    const Resolution drawn = windows_.drawnResolution(window);
+    if (window.reportedResolution != drawn) {
+        report_.writeResolution(index, drawn);
+        window.reportedResolution = drawn;
     }
 }
 
 double FrameLoop::framePeriod(const PacedWindow& window) const {
     return std::max(windows_.refreshPeriod(window), delaySeconds_);
-}
-
-// The part of a wait from `from` to `to` that falls after a window's frame would have been due
-// at its monitor's rate, and before it is due with the delay or, for a window that was waiting
-// for its compositor, before the end of the wait. Time the loop spent drawing is not counted: a
-// window whose frames take longer than the monitor's refresh would have waited for them without
-// the delay too.
-void FrameLoop::countWaitLeftOut(double from, double to) {
-    for (PacedWindow* window : windows_.pacedWindows()) {
-        const double start = std::max(from, window->dueAtMonitorRate);
-        const double end = window->waitingForCompositor ? to : std::min(to, window->nextFrameDue);
-        window->waitLeftOut += std::max(0.0, end - start);
-    }
 }
 
 // A window that waits for its compositor sets no deadline: the loop waits for events, which
@@ -100,8 +81,8 @@ double FrameLoop::nextFrameDue() {
     return due;
 }
 
-std::vector<long> FrameLoop::frameCounts() {
-    std::vector<long> counts;
+std::vector<std::int64_t> FrameLoop::frameCounts() {
+    std::vector<std::int64_t> counts;
     for (const PacedWindow* window : windows_.pacedWindows()) {
         counts.push_back(window->framesDrawn);
     }
@@ -131,12 +112,16 @@ void FrameLoop::waitForNextFrame(double limit) {
 }
 
 // Windows may come and go while events are handled: each notes beforehand whether it waits for
-// its compositor, and the wait is counted for those there afterwards.
+// its compositor, and one that was waiting and is ready afterwards became ready now.
 void FrameLoop::handleEventsWhileWaiting(double seconds) {
     for (PacedWindow* window : windows_.pacedWindows()) {
         window->waitingForCompositor = !windows_.readyForFrame(*window);
     }
-    const double from = clock_();
     windows_.handleEvents(seconds);
-    countWaitLeftOut(from, clock_());
+    const double now = clock_();
+    for (PacedWindow* window : windows_.pacedWindows()) {
+        if (window->waitingForCompositor && windows_.readyForFrame(*window)) {
+            window->readySince = now;
+        }
+    }
 }

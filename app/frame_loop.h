@@ -1,28 +1,27 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
 
 #include "app/frame_report.h"
 #include "platform/display_power.h"
-#include "render/scene.h"
+#include "render/resolution.h"
 
 // What the frame loop keeps with each window: when its next frame falls due and how many it has
 // drawn. It lives and dies with its window, which may come or go in any handling of events.
 struct PacedWindow {
     double nextFrameDue = 0.0; // seconds of the loop's clock
-    // When the next frame would fall due at the monitor's own rate: from here to nextFrameDue
-    // the window waits only for the delay.
-    double dueAtMonitorRate = 0.0;
-    // Seconds the loop has waited, since this window's last frame, only for the delay or for a
-    // compositor that is slow to ask for the next frame: no part of the frame period.
-    double waitLeftOut = 0.0;
+    // When the window last became ready for a frame after waiting for its compositor: its frame
+    // could not start before, so it is late only from then on.
+    double readySince = 0.0;
     // Whether the window was waiting for its compositor when the loop last began to handle
     // events.
     bool waitingForCompositor = false;
-    long framesDrawn = 0;
-    bool resolutionReported = false;
+    std::int64_t framesDrawn = 0;
+    // The drawn size last written to the frame report.
+    std::optional<Resolution> reportedResolution;
 
   protected:
     ~PacedWindow() = default;
@@ -40,23 +39,18 @@ class FrameLoopWindows {
     // Seconds between two refreshes of the window's monitor.
     virtual double refreshPeriod(const PacedWindow& window) const = 0;
     // Draws a frame in the window, which showFrame then shows: whatever is drawn in between
-    // lies over the frame.
+    // lies over the frame. The frame was due at the later of the window's nextFrameDue and
+    // readySince.
     virtual void drawFrame(PacedWindow& window) = 0;
     virtual void showFrame(PacedWindow& window) = 0;
-    // The window waited `seconds` before its next frame only because the delay asks for fewer
-    // frames than its monitor shows, or because its compositor asked for the frame later than
-    // one refresh after the last: that time is no part of the frame period by which the
-    // resolution is chosen. The user asked for fewer frames, not for a smaller picture, and a
-    // compositor that stalls during the first frames must not choose a small picture for good.
-    virtual void leaveOutOfFramePeriod(PacedWindow& window, double seconds) = 0;
-    // The resolution the window's scene draws at, once it has been chosen.
-    virtual std::optional<Resolution> chosenResolution(const PacedWindow& window) const = 0;
+    // The size the window's last frame was drawn at.
+    virtual Resolution drawnResolution(const PacedWindow& window) const = 0;
     // Handles the window events that have arrived, waiting up to `seconds` for one when none
     // has. A key or a mouse button ends the process in here; windows may open and close.
     virtual void handleEvents(double seconds) = 0;
     // Escape, a close request, or a host that no longer takes part.
     virtual bool endRequested() const = 0;
-    // Nothing could be seen for a while: frame periods are measured afresh from the next frame.
+    // Nothing could be seen for a while: frames are measured afresh from the next one.
     virtual void restartMeasurements() = 0;
 
   protected:
@@ -90,11 +84,10 @@ class FrameLoop {
     void reportResolution(PacedWindow& window, int index);
     double framePeriod(const PacedWindow& window) const;
     double nextFrameDue();
-    std::vector<long> frameCounts();
+    std::vector<std::int64_t> frameCounts();
     void waitUntil(double deadline);
     void waitForNextFrame(double limit);
     void handleEventsWhileWaiting(double seconds);
-    void countWaitLeftOut(double from, double to);
 
     FrameLoopWindows& windows_;
     platform::DisplayState& display_;

@@ -13,7 +13,7 @@ FrameReport FrameReport::fromEnvironment(std::FILE* out) {
     return FrameReport(asked != nullptr && asked[0] != '\0', out);
 }
 
-void FrameReport::writeIfDue(double now, const std::vector<long>& frameCounts) {
+void FrameReport::writeIfDue(double now, const std::vector<std::int64_t>& frameCounts) {
     if (!enabled_ || (lastWritten_ && now - *lastWritten_ < kReportIntervalSeconds)) {
         return;
     }
@@ -33,19 +33,19 @@ void FrameReport::write(const std::string& line) {
     std::fflush(out_);
 }
 
-std::string FrameReport::line(double now, const std::vector<long>& frameCounts) {
+std::string FrameReport::line(double now, const std::vector<std::int64_t>& frameCounts) {
     char clock[32];
     std::snprintf(clock, sizeof clock, "%.3f", now);
     std::string text = std::string("frames ") + clock;
-    for (const long count : frameCounts) {
+    for (const std::int64_t count : frameCounts) {
         text += ' ' + std::to_string(count);
     }
     return text;
 }
 
 std::string FrameReport::resolutionLine(int windowIndex, Resolution resolution) {
-    const std::string size = resolution.mode == RenderMode::FullResolution
-                                 ? "full"
-                                 : std::to_string(resolution.squareSize);
+    const std::string size = resolution.full ? "full"
+                                             : std::to_string(resolution.width) + 'x' +
+                                                   std::to_string(resolution.height);
     return "resolution " + std::to_string(windowIndex) + ' ' + size;
 }

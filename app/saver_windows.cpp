@@ -231,7 +231,7 @@ std::vector<PacedWindow*> SaverWindows::pacedWindows() {
     return windows;
 }
 
-void SaverWindows::showFrame(PacedWindow& window) {
+void SaverWindows::present(SceneWindow& window) {
     glfwSwapBuffers(static_cast<SaverWindow&>(window).handle);
 }
 

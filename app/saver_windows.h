@@ -41,12 +41,12 @@ class SaverWindows final : public SceneWindows {
     void setUpScenes();
 
     std::vector<PacedWindow*> pacedWindows() override;
-    void showFrame(PacedWindow& window) override;
     void handleEvents(double seconds) override;
     bool endRequested() const override;
 
   private:
     void makeCurrent(SceneWindow& window) override;
+    void present(SceneWindow& window) override;
     SaverWindow* openFullScreenWindow(GLFWmonitor* monitor);
     // Only a trial window keeps its cursor and ignores keys and buttons.
     enum class Kind { Saver, Trial };

@@ -1,5 +1,7 @@
 #include "app/scene_window.h"
 
+#include <algorithm>
+
 #include "render/fps_text.h"
 #include "render/gl.h"
 
@@ -20,12 +22,18 @@ void SceneWindows::setUpScene(SceneWindow& window) {
     if (drawing_.showFrameRate) {
         window.overlay = std::make_unique<TextOverlay>(sceneHost_);
     }
+    window.resolutionId = resolutions_.addWindow(window.refreshPeriod, window.size.screenWidth,
+                                                 window.size.screenHeight);
 }
 
 void SceneWindows::tearDownScene(SceneWindow& window) {
     makeCurrent(window);
     window.overlay.reset();
     window.scene.reset();
+    if (window.resolutionId) {
+        resolutions_.removeWindow(*window.resolutionId);
+        window.resolutionId.reset();
+    }
 }
 
 // Every paced window is a scene window of the window system's own kind.
@@ -39,31 +47,39 @@ void SceneWindows::drawFrame(PacedWindow& paced) {
     SceneWindow& window = static_cast<SceneWindow&>(paced);
     makeCurrent(window);
     const double now = sceneHost_.clockSeconds();
+    window.frameTimes = FrameTimes{};
+    window.frameTimes.due = std::max(window.nextFrameDue, window.readySince);
+    window.frameTimes.started = now;
+    const ResolutionController::WindowId id = *window.resolutionId;
+    resolutions_.resizeWindow(id, window.size.screenWidth, window.size.screenHeight);
+    window.scene->setResolution(resolutions_.resolution(id));
     window.scene->setClock(now);
     window.scene->drawFrame();
     window.frameRate.frameStarted(now);
     if (window.overlay) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        window.overlay->draw(
-            frameRateLines(window.frameRate.framesPerSecond(), window.scene->resolution()),
-            window.size.screenWidth, window.size.screenHeight);
+        window.overlay->draw(frameRateLines(window.frameRate.framesPerSecond(),
+                                            window.scene->drawnResolution(),
+                                            window.size.screenWidth, window.size.screenHeight),
+                             window.size.screenWidth, window.size.screenHeight);
     }
+    window.frameTimes.drawn = sceneHost_.clockSeconds();
+    window.frameTimes.gpuSeconds = window.scene->gpuSeconds();
+    window.frameTimes.softwareRenderer = window.scene->softwareRenderer();
 }
 
-void SceneWindows::leaveOutOfFramePeriod(PacedWindow& window, double seconds) {
-    static_cast<SceneWindow&>(window).scene->leaveOutOfFramePeriod(seconds);
+void SceneWindows::showFrame(PacedWindow& paced) {
+    SceneWindow& window = static_cast<SceneWindow&>(paced);
+    present(window);
+    window.frameTimes.shown = sceneHost_.clockSeconds();
+    resolutions_.frameDrawn(*window.resolutionId, window.frameTimes);
 }
 
-std::optional<Resolution> SceneWindows::chosenResolution(const PacedWindow& paced) const {
-    const Scene& scene = *static_cast<const SceneWindow&>(paced).scene;
-    return scene.resolutionChosen() ? std::optional(scene.resolution()) : std::nullopt;
+Resolution SceneWindows::drawnResolution(const PacedWindow& window) const {
+    return static_cast<const SceneWindow&>(window).scene->drawnResolution();
 }
 
+// Frames long behind their time say nothing of what frames cost.
 void SceneWindows::restartMeasurements() {
-    for (PacedWindow* paced : pacedWindows()) {
-        auto* window = static_cast<SceneWindow*>(paced);
-        if (window->scene) {
-            window->scene->restartResolutionMeasurement();
-        }
-    }
+    resolutions_.restart();
 }

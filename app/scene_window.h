@@ -8,11 +8,13 @@
 #include "app/frame_loop.h"
 #include "app/frame_rate_meter.h"
 #include "render/drawing_size.h"
+#include "render/resolution.h"
 #include "render/scene.h"
 #include "render/text_overlay.h"
 
 // What every window of the saver has, whichever window system made it: the size its scene
-// draws at, the scene, the overlay and the rate of the monitor it is shown on.
+// draws at, the scene, the overlay, the rate of the monitor it is shown on, and the times of the
+// frame under way, which choose the size its picture is drawn at.
 struct SceneWindow : PacedWindow {
     DrawingSize size;
     std::unique_ptr<Scene> scene;
@@ -20,6 +22,8 @@ struct SceneWindow : PacedWindow {
     std::unique_ptr<TextOverlay> overlay;
     FrameRateMeter frameRate;
     double refreshPeriod = 0.0; // seconds: one refresh of the window's monitor
+    std::optional<ResolutionController::WindowId> resolutionId; // while it has a scene
+    FrameTimes frameTimes;
 
   protected:
     ~SceneWindow() = default;
@@ -29,15 +33,16 @@ struct SceneWindow : PacedWindow {
 void setFixedGlState();
 
 // The part of driving the saver's windows that does not depend on the window system: each
-// window's scene and overlay, drawn in the window's own OpenGL context, and their part in the
-// frame loop's pacing. A window system adds how its windows come and go, how a context is made
-// current, how a frame is shown and how events are handled.
+// window's scene and overlay, drawn in the window's own OpenGL context, their part in the
+// frame loop's pacing, and the one resolution controller that every window's frames report to.
+// A window system adds how its windows come and go, how a context is made current, how a frame
+// is presented and how events are handled.
 class SceneWindows : public FrameLoopWindows {
   public:
     double refreshPeriod(const PacedWindow& window) const override;
     void drawFrame(PacedWindow& window) override;
-    void leaveOutOfFramePeriod(PacedWindow& window, double seconds) override;
-    std::optional<Resolution> chosenResolution(const PacedWindow& window) const override;
+    void showFrame(PacedWindow& window) final;
+    Resolution drawnResolution(const PacedWindow& window) const override;
     void restartMeasurements() override;
 
   protected:
@@ -46,6 +51,8 @@ class SceneWindows : public FrameLoopWindows {
 
     // Makes the window's OpenGL context current on this thread.
     virtual void makeCurrent(SceneWindow& window) = 0;
+    // Shows the frame drawn in the window (swaps its buffers).
+    virtual void present(SceneWindow& window) = 0;
 
     // Makes the window's scene (and overlay) in its own context.
     void setUpScene(SceneWindow& window);
@@ -57,4 +64,5 @@ class SceneWindows : public FrameLoopWindows {
 
   private:
     const DrawingOptions& drawing_;
+    ResolutionController resolutions_;
 };

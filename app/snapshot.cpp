@@ -11,6 +11,8 @@
 #include "app/startup_failure.h"
 #include "render/colour_target.h"
 #include "render/gl.h"
+#include "render/resolution.h"
+#include "render/scene.h"
 
 namespace {
 
@@ -38,7 +40,7 @@ int runSnapshot(const SnapshotRequest& request) {
     Scene scene(host, size);
     const GLuint target = createColourTarget(request.width, request.height);
     scene.setPresentationFramebuffer(target);
-    scene.forceResolution(request.resolution);
+    scene.setResolution(resolutionAt(request.scale, request.width, request.height));
     scene.setClock(request.time);
     scene.drawFrame();
     if (!writePng(request.file, target, request.width, request.height)) {

@@ -6,16 +6,14 @@
 #include <variant>
 #include <vector>
 
-#include "render/scene.h"
-
 // A request to render one frame off screen and save it as a PNG file instead of running the
-// saver: --snapshot FILE.png [--size WxH] [--time SECONDS] [--reduced 256|512|1024] [--verbose].
+// saver: --snapshot FILE.png [--size WxH] [--time SECONDS] [--scale F] [--verbose].
 struct SnapshotRequest {
     std::string file;
     int width = 1280;
     int height = 720;
-    double time = 0.0; // a reading of the saver's clock
-    Resolution resolution{RenderMode::FullResolution, 1024};
+    double time = 0.0;    // a reading of the saver's clock
+    double scale = 1.0;   // of the edge: 1 draws at full size, less draws smaller and stretches
     bool verbose = false; // the mesh loader reports its progress on standard output
 };
 

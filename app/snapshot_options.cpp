@@ -28,21 +28,21 @@ Problem readSize(const std::string& text, SnapshotRequest& request) {
 }
 
 // Double precision: a clock of days must still tell frames a fraction of a millisecond apart.
-Problem readTime(const std::string& text, SnapshotRequest& request) {
+bool readNumber(const std::string& text, double& number) {
     char* end = nullptr;
-    request.time = std::strtod(text.c_str(), &end);
-    const bool read =
-        !text.empty() && end == text.c_str() + text.size() && std::isfinite(request.time);
+    number = std::strtod(text.c_str(), &end);
+    return !text.empty() && end == text.c_str() + text.size() && std::isfinite(number);
+}
+
+Problem readTime(const std::string& text, SnapshotRequest& request) {
+    const bool read = readNumber(text, request.time);
     return read ? std::nullopt : Problem("--time needs a number of seconds");
 }
 
-Problem readReduced(const std::string& text, SnapshotRequest& request) {
-    int size = 0;
-    if (!readInt(text, size) || (size != 256 && size != 512 && size != 1024)) {
-        return "--reduced needs 256, 512 or 1024";
-    }
-    request.resolution = {RenderMode::Reduced, size};
-    return std::nullopt;
+Problem readScale(const std::string& text, SnapshotRequest& request) {
+    const bool read =
+        readNumber(text, request.scale) && request.scale > 0.0 && request.scale <= 1.0;
+    return read ? std::nullopt : Problem("--scale needs a number above 0, at most 1");
 }
 
 Problem setVerbose(const std::string&, SnapshotRequest& request) {
@@ -62,10 +62,10 @@ struct SnapshotOption {
 constexpr SnapshotOption kOptions[] = {
     {{"--size WxH", "its size (1280x720)"}, true, true, readSize},
     {{"--time SECONDS", "the scene's clock (0)"}, true, true, readTime},
-    {{"--reduced SIDE", "through a square of 256, 512 or 1024 pixels (full resolution)"},
+    {{"--scale F", "drawn at F of its size, then stretched, 0 < F <= 1 (1)"},
      true,
      true,
-     readReduced},
+     readScale},
     {{"--verbose", "report the loading of the scene's mesh on standard output"},
      false,
      false,
@@ -108,6 +108,12 @@ bool misplacedSnapshotWord(int argc, char** argv) {
 Problem readOptions(int argc, char** argv, SnapshotRequest& request) {
     for (int i = 3; i < argc; ++i) {
         const SnapshotOption* option = findOption(argv[i]);
+        // The square that a reduced snapshot was once drawn through is gone: a smaller picture
+        // is now the full one at a share of the size.
+        if (std::string_view(argv[i]) == "--reduced") {
+            return "--reduced is gone: --scale F draws the picture at a share F of its size "
+                   "(0 < F <= 1)";
+        }
         if (!option) {
             return "--snapshot does not take " + std::string(argv[i]) + "; " + snapshotOrderHint();
         }

@@ -52,7 +52,7 @@ std::string snapshotLines() {
 std::string optionLines() {
     const std::string longestDelay = std::to_string(kLongestDelayMicroseconds);
     return usageLine("  ", "--fps",
-                     "show the frame rate and the resolution in the bottom-left corner") +
+                     "show the frame rate and the drawn size in the bottom-left corner") +
            usageLine("  ", "--delay MICROSECONDS",
                      "at least this long between two frames, 0 to " + longestDelay +
                          " (0: the display's rate)") +

@@ -30,7 +30,7 @@ void WaylandWindows::drawFrame(PacedWindow& paced) {
     SceneWindows::drawFrame(window);
 }
 
-void WaylandWindows::showFrame(PacedWindow& window) {
+void WaylandWindows::present(SceneWindow& window) {
     compositor_.showFrame(*static_cast<WaylandWindow&>(window).output);
 }
 

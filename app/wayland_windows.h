@@ -25,7 +25,6 @@ class WaylandWindows final : public SceneWindows, public platform::wayland::Outp
     std::vector<PacedWindow*> pacedWindows() override;
     bool readyForFrame(const PacedWindow& window) const override;
     void drawFrame(PacedWindow& window) override;
-    void showFrame(PacedWindow& window) override;
     void handleEvents(double seconds) override;
     // A key or a button, or a compositor that has gone.
     bool endRequested() const override;
@@ -37,6 +36,7 @@ class WaylandWindows final : public SceneWindows, public platform::wayland::Outp
 
   private:
     void makeCurrent(SceneWindow& window) override;
+    void present(SceneWindow& window) override;
 
     platform::wayland::Compositor& compositor_;
     std::map<const platform::wayland::Output*, std::unique_ptr<WaylandWindow>> windows_;

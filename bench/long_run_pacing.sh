@@ -14,7 +14,7 @@ source "$top/tests/e2e/moved_clock_lib.sh"
 
 start_xvfb 320x180
 start_saver_with_movable_clock
-sleep 3 # the resolution is chosen
+sleep 3 # the drawn size settles from its first guess
 printf '%-22s %s\n' "clock" "frames per second"
 printf '%-22s %s\n' "first seconds" "$(best_frame_rate_after "$(saver_clock)" 3 3)"
 for offset in 40000 200000 1000000; do

@@ -35,9 +35,9 @@ class BenchHost final : public SceneHost {
     }
 };
 
-// The longest lines the saver shows: the stretched square's, with a four-digit rate.
+// The longest lines the saver shows: a reduced size's, with a four-digit rate.
 void timeOverlay(TextOverlay& overlay, Size size) {
-    const std::vector<std::string> lines = frameRateLines(1234.5, {RenderMode::Reduced, 1024});
+    const std::vector<std::string> lines = frameRateLines(1234.5, {3839, 2159, false}, 3840, 2160);
     const GLuint target = createColourTarget(size.width, size.height);
     std::vector<double> ms;
     for (int run = 0; run <= kRuns; ++run) {

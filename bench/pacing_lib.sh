@@ -19,7 +19,7 @@ stop_reporting_saver() {
 }
 
 # measure CASE: frames per second of each window and CPU use over $seconds, after three seconds
-# in which the resolution is chosen.
+# in which the drawn size comes down from its first guess.
 measure() {
     sleep 3
     local first last cpu0 cpu1 wall0 wall1

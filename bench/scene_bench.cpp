@@ -1,5 +1,7 @@
 // Measures the scene on this machine's OpenGL: the shader as first written against the shipped
-// one, frame by frame in turns, then the saver's start-up time and its memory over a run.
+// one, frame by frame in turns, at full size and at smaller scales (computed off screen and
+// stretched); the fixed part of a reduced frame at three window sizes; then the saver's start-up
+// time and its memory over a run.
 //
 //   scene_bench [--memory-seconds N]     (needs an X display)
 #include <cstdio>
@@ -24,22 +26,27 @@ struct Case {
     const char* name;
     int width;
     int height;
-    Resolution resolution;
+    double scale; // 1: straight into the window
     bool stretchOnly;
 };
 
 const Case kCases[] = {
-    {"mode 0, 640x360", 640, 360, {RenderMode::FullResolution, 1024}, false},
-    {"mode 0, 1280x720", 1280, 720, {RenderMode::FullResolution, 1024}, false},
-    {"mode 0, 1920x1080", 1920, 1080, {RenderMode::FullResolution, 1024}, false},
-    {"mode 0, 256x256", 256, 256, {RenderMode::FullResolution, 1024}, false},
-    {"mode 0, 512x512", 512, 512, {RenderMode::FullResolution, 1024}, false},
-    {"mode 0, 1024x1024", 1024, 1024, {RenderMode::FullResolution, 1024}, false},
-    {"1920x1080 via 256 square", 1920, 1080, {RenderMode::Reduced, 256}, false},
-    {"1920x1080 via 512 square", 1920, 1080, {RenderMode::Reduced, 512}, false},
-    {"1920x1080 via 1024 square", 1920, 1080, {RenderMode::Reduced, 1024}, false},
-    {"stretch alone, 1920x1080", 1920, 1080, {RenderMode::Reduced, 256}, true},
+    {"640x360", 640, 360, 1.0, false},
+    {"1280x720", 1280, 720, 1.0, false},
+    {"1920x1080", 1920, 1080, 1.0, false},
+    {"1920x1080 at scale 0.25", 1920, 1080, 0.25, false},
+    {"1920x1080 at scale 0.5", 1920, 1080, 0.5, false},
+    {"1920x1080 at scale 0.75", 1920, 1080, 0.75, false},
+    {"stretch alone, 1920x1080", 1920, 1080, 0.25, true},
 };
+
+// The window sizes whose fixed cost is fitted, and the scales it is fitted from.
+struct Size {
+    int width;
+    int height;
+};
+const Size kFittedSizes[] = {{1920, 1080}, {1280, 720}, {320, 240}};
+const double kFittedScales[] = {0.125, 0.25, 0.375, 0.5};
 
 constexpr double kBudgetMsPerCase = 4000.0;
 constexpr int kStartRuns = 5;
@@ -70,10 +77,10 @@ DrawingSize benchSize;
 // One frame of the case in `scene`, at a time that moves on, as the saver's would.
 double timeFrame(Scene& scene, const Case& benchCase, GLuint target, int frame) {
     scene.setPresentationFramebuffer(target);
-    scene.forceResolution(benchCase.resolution);
+    scene.setResolution(resolutionAt(benchCase.scale, benchCase.width, benchCase.height));
     scene.state().time = 0.05f * static_cast<float>(frame);
     if (benchCase.stretchOnly) {
-        scene.drawFrame(); // leaves the square off screen
+        scene.drawFrame(); // leaves the smaller picture off screen
         return frameMs([&scene] { scene.drawStretchPass(); });
     }
     return frameMs([&scene] { scene.drawFrame(); });
@@ -96,6 +103,33 @@ void runCase(const Case& benchCase, Scene& written, Scene& shipped) {
     std::printf("| %-26s | %8.1f | %8.1f | %5.2fx | %3d |\n", benchCase.name, writtenMedian,
                 shippedMedian, writtenMedian / shippedMedian, runs);
     std::fflush(stdout);
+}
+
+// A reduced frame costs a fixed part (the stretch over the whole window, the clears) plus a
+// part per drawn pixel: the least-squares line through the shipped shader's frames at a few
+// scales. The presentation, which the saver's own frames also pay, is not in it.
+void printFixedCost(Scene& shipped) {
+    std::printf("\n| window | fixed ms | ns per drawn pixel |\n|---|---|---|\n");
+    for (const auto [width, height] : kFittedSizes) {
+        benchSize.set(width, height);
+        const GLuint target = createColourTarget(width, height);
+        std::vector<double> pixels;
+        std::vector<double> ms;
+        for (const double scale : kFittedScales) {
+            const Case fitted{"", width, height, scale, false};
+            timeFrame(shipped, fitted, target, 0); // warms up
+            std::vector<double> runs;
+            for (int frame = 1; frame <= 9; ++frame) {
+                runs.push_back(timeFrame(shipped, fitted, target, frame));
+            }
+            const Resolution drawn = resolutionAt(scale, width, height);
+            pixels.push_back(static_cast<double>(drawn.width) * drawn.height);
+            ms.push_back(median(runs));
+        }
+        const Line line = leastSquares(pixels, ms);
+        std::printf("| %dx%d | %.2f | %.2f |\n", width, height, line.intercept, line.slope * 1e6);
+        std::fflush(stdout);
+    }
 }
 
 void printStartAndMemory(int memorySeconds) {
@@ -133,6 +167,7 @@ int main(int argc, char** argv) {
     for (const Case& benchCase : kCases) {
         runCase(benchCase, written, shipped);
     }
+    printFixedCost(shipped);
     printStartAndMemory(memorySeconds);
     return 0;
 }

@@ -16,13 +16,23 @@ std::string oneDecimal(double value) {
     return std::string(text, result.ptr);
 }
 
+// The share is rounded down, so that a picture a pixel short of the window never reads 100%.
+std::string drawnSizeText(Resolution drawn, int windowWidth, int windowHeight) {
+    if (drawn.full) {
+        return "full resolution";
+    }
+    const long long windowPixels = static_cast<long long>(windowWidth) * windowHeight;
+    const long long share =
+        windowPixels > 0 ? 100LL * drawn.width * drawn.height / windowPixels : 0;
+    return std::to_string(drawn.width) + "x" + std::to_string(drawn.height) + " (" +
+           std::to_string(share) + "%)";
+}
+
 } // namespace
 
-std::vector<std::string> frameRateLines(double framesPerSecond, Resolution resolution) {
+std::vector<std::string> frameRateLines(double framesPerSecond, Resolution drawn, int windowWidth,
+                                        int windowHeight) {
     const double shown =
         std::isfinite(framesPerSecond) ? std::clamp(framesPerSecond, 0.0, kHighestShownRate) : 0.0;
-    const std::string side = std::to_string(resolution.squareSize);
-    return {oneDecimal(shown) + " fps", resolution.mode == RenderMode::FullResolution
-                                            ? std::string("full resolution")
-                                            : side + "x" + side + " stretched"};
+    return {oneDecimal(shown) + " fps", drawnSizeText(drawn, windowWidth, windowHeight)};
 }

@@ -3,9 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "render/scene.h"
+#include "render/resolution.h"
 
 // The lines the frame-rate overlay shows, top line first: the frames per second with one
-// decimal ("59.8 fps"), and the resolution the scene draws at ("full resolution", or
-// "512x512 stretched" when it draws a smaller square and stretches it over the window).
-std::vector<std::string> frameRateLines(double framesPerSecond, Resolution resolution);
+// decimal ("59.8 fps"), and the size the scene draws at ("full resolution", or
+// "1152x648 (36%)" with its share of the window's pixels when it draws smaller and stretches).
+std::vector<std::string> frameRateLines(double framesPerSecond, Resolution drawn, int windowWidth,
+                                        int windowHeight);

@@ -14,7 +14,7 @@ void FrameTimer::tick() {
     lastMs_ = static_cast<float>((intervalEnd_ - intervalStart_) * 1000.0);
     totalMs_ += lastMs_;
     ++count_;
-    averageMs_ = totalMs_ / static_cast<float>(count_);
+    averageMs_ = static_cast<float>(totalMs_ / static_cast<double>(count_));
     // The next interval starts from a fresh reading, taken after the statistics are updated.
     intervalStart_ = clock_();
 }

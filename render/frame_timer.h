@@ -22,7 +22,7 @@ class FrameTimer {
     // Takes `seconds` out of the interval that the next tick closes: time that was spent on
     // something other than making frames as fast as the display shows them.
     void leaveOut(double seconds);
-    std::int32_t count() const { return count_; }
+    std::int64_t count() const { return count_; }
     float averageMs() const { return averageMs_; }
     float lastMs() const { return lastMs_; }
 
@@ -31,8 +31,9 @@ class FrameTimer {
     double intervalStart_ = 0.0;
     double intervalEnd_ = 0.0;
     float lastMs_ = 0.0f;
-    float totalMs_ = 0.0f;
+    // A float sum would stop growing after days of frames, a 32-bit count overflow after months.
+    double totalMs_ = 0.0;
     float averageMs_ = 0.0f;
-    std::int32_t count_ = 0;
+    std::int64_t count_ = 0;
     bool started_ = false;
 };

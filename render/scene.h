@@ -1,34 +1,23 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "render/camera.h"
 #include "render/drawable.h"
 #include "render/drawing_size.h"
-#include "render/frame_timer.h"
 #include "render/gl.h"
+#include "render/gpu_timer.h"
 #include "render/program.h"
+#include "render/resolution.h"
 #include "render/scene_host.h"
 #include "render/scene_state.h"
 #include "render/texture.h"
 
-enum class RenderMode : int {
-    FullResolution = 0, // the scene straight into the window
-    Reduced = 1,        // the scene into a square off screen, then stretched over the window
-};
-
-// The resolution choice, made once from the first ten frame periods.
-struct Resolution {
-    RenderMode mode;
-    int squareSize; // edge of the off-screen square: 256, 512 or 1024
-};
-
-// The choice for a mean frame period of `averageMs`: the slower the frames, the smaller the square.
-Resolution chooseResolution(float averageMs);
-
 // Everything that draws the picture for one window, in the OpenGL context that is current when
-// it is made and whenever it draws. Scenes share no state: each window of a process has its own,
-// with its own resolution choice made from its own first frames.
+// it is made and whenever it draws. Scenes share no state: each window of a process has its own.
+// Below full size the picture is computed off screen exactly as a window of that size would show
+// it, then stretched over the window with bilinear filtering.
 class Scene {
   public:
     // Builds the scene from the executable's own shaders. `size` is the drawing size of the
@@ -42,33 +31,31 @@ class Scene {
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 
-    // Draws one frame at the time held in the scene state, at the window's drawing size.
+    // Draws one frame at the time held in the scene state, at the resolution set last (the
+    // window's full size until one is set).
     void drawFrame();
 
     // Sets the scene time to the one shown at this reading of the saver's clock (see sceneTime).
     void setClock(double clockSeconds);
 
-    // Only the stretch of the reduced path, from the square the last frame left off screen
+    // Only the stretch of a reduced frame, from the picture the last frame left off screen
     // (benchmarks time it on its own).
     void drawStretchPass();
 
     // The record that the frame clock writes the time into.
     SceneState& state() { return state_; }
 
-    // Measures the first frame periods again from the next frame, unless the resolution is
-    // already chosen: time in which no frame could be drawn (a blanked display) is no period.
-    void restartResolutionMeasurement();
+    // The size the next frames are computed at. One smaller than the window is stretched over
+    // it; none is ever larger (a window that shrank since cuts it to its own size).
+    void setResolution(Resolution resolution) { resolution_ = resolution; }
+    // The size the last frame was drawn at: the one set, unless the window shrank below it or no
+    // off-screen target could be made (then full).
+    Resolution drawnResolution() const { return lastDrawn_; }
 
-    // Takes time out of the frame period now being measured: the window waited that long only
-    // because the user asked for fewer frames than the display shows, which asks for no smaller
-    // picture.
-    void leaveOutOfFramePeriod(double seconds);
-
-    // Fixes the resolution instead of measuring it (snapshots and tests).
-    void forceResolution(Resolution resolution);
-    Resolution resolution() const { return resolution_; }
-    // Whether the resolution is chosen (or forced): it then stays as it is.
-    bool resolutionChosen() const { return decided_; }
+    // The graphics processor's time for an earlier frame, once its timer query has answered.
+    std::optional<double> gpuSeconds() { return gpuTimer_.lastAnswer(); }
+    // Whether the context's renderer draws on the processor (see isSoftwareRenderer).
+    bool softwareRenderer() const { return softwareRenderer_; }
 
     // Where finished frames go: the window (framebuffer 0) unless a snapshot names another target.
     void setPresentationFramebuffer(GLuint framebuffer) { presentationFramebuffer_ = framebuffer; }
@@ -79,34 +66,44 @@ class Scene {
         GLint grassTexture;
         GLint depthTexture;
         GLint screenTexture;
-        GLint screenTextureSize;
+        GLint drawnSize;
+        GLint targetSize;
         GLint renderMode;
     };
+    // The picture below full size: a texture as big as the window, allocated again only when the
+    // window's size changes, of which each frame uses the lower-left corner of its drawn size.
+    struct OffscreenTarget {
+        GLuint framebuffer = 0;
+        GLuint texture = 0;
+        int width = 0;
+        int height = 0;
+        bool complete = false;
+    };
 
-    void createOffscreenTarget();
+    bool prepareOffscreenTarget(const DrawingSize& size);
+    void freeOffscreenTarget();
     UniformLocations lookUpUniforms(const char* programName);
     const char* chooseStretchProgram();
-    void setFrameUniforms(const UniformLocations& uniforms);
-    void drawSky(const UniformLocations& uniforms, int width, int height, RenderMode mode);
+    void setFrameUniforms(const UniformLocations& uniforms, Resolution drawn);
+    void drawSky(const UniformLocations& uniforms, int width, int height, int mode);
     void drawFullResolution(const DrawingSize& size);
-    void drawSquare();
-    void drawStretch(const DrawingSize& size);
-    void chooseResolutionOnce();
+    void drawReduced(Resolution drawn);
+    void drawStretch(const DrawingSize& size, Resolution drawn);
+    Resolution drawnSize(const DrawingSize& size) const;
 
     const DrawingSize& size_;
-    FrameTimer frameTimer_;
     ProgramRegistry registry_;
     SceneState state_;
     GLFWCamera camera_;
     GLFWTexture grass_;
     GLFWTexture noise_;
     std::unique_ptr<GLFWDrawableSky> sky_;
-    GLuint offscreenFramebuffer_ = 0;
-    GLuint screenTexture_ = 0;
-    bool offscreenComplete_ = false;
+    OffscreenTarget offscreen_;
     UniformLocations uniforms_{};
     UniformLocations stretchUniforms_{};
-    Resolution resolution_;
-    bool decided_ = false;
+    Resolution resolution_{0, 0, true};
+    Resolution lastDrawn_{0, 0, true};
+    GpuTimer gpuTimer_;
+    bool softwareRenderer_ = false;
     GLuint presentationFramebuffer_ = 0;
 };

@@ -1,7 +1,7 @@
 #version 110
 
-// Ray-marches a carved, glowing gourd above a grass plane (renderMode 0), or stretches the
-// square low-resolution render of that picture from the off-screen texture over the viewport
+// Ray-marches a carved, glowing gourd above a grass plane (renderMode 0), or stretches a
+// smaller render of that same picture from the off-screen texture over the viewport
 // (renderMode 1).
 
 uniform float iTime;
@@ -10,7 +10,8 @@ uniform float viewportHeight;
 uniform sampler2D grassTexture;
 uniform sampler2D depthTexture;
 uniform sampler2D screenTexture;
-uniform float screenTextureSize;
+uniform vec2 drawnSize;  // pixels of the smaller render, in the texture's lower-left corner
+uniform vec2 targetSize; // pixels of the whole off-screen texture
 uniform int renderMode;
 
 const float EPS = 0.008;
@@ -20,7 +21,6 @@ const vec3 SHELL_COLOR = vec3(252.0, 138.0, 21.0) / 255.0;
 const vec3 INNER_COLOR = vec3(253.0, 180.0, 75.0) / 255.0;
 const vec3 GLOW_COLOR = vec3(253.0, 180.0, 75.0) / 255.0;
 const float MAX_DEPTH = -0.5;
-const float OFFSCREEN_SIZE = 1024.0;
 
 struct March {
     vec3 pos;
@@ -29,7 +29,7 @@ struct March {
     float g;
 };
 
-// The scene, compiled out of the stretch pass, which only copies the off-screen square.
+// The scene, compiled out of the stretch pass, which only stretches the off-screen picture.
 #ifndef STRETCH_PASS
 
 // Noise from the red channel; repeat wrapping makes any coordinate valid.
@@ -281,21 +281,14 @@ void renderScene()
 }
 #endif
 
-// Shows the full width and the middle band of the height of the square render on a landscape
-// viewport, the full height and the middle band of the width on a portrait one.
+// Spreads the smaller render over the viewport with bilinear filtering (the texture's own), its
+// texel centres on the viewport's: the whole picture is shown, and the filter never reaches past
+// the drawn corner into texels this frame did not draw.
 void showOffscreen()
 {
-    vec2 uv = gl_FragCoord.xy / vec2(viewportWidth, viewportHeight);
-    float aspect = viewportWidth / viewportHeight;
-    float ratio = screenTextureSize / OFFSCREEN_SIZE;
-    vec2 t = uv * ratio;
-    if (aspect > 1.0) {
-        t.y = t.y / aspect + (1.0 - 1.0 / aspect) * 0.5 * ratio;
-    }
-    if (aspect < 1.0) {
-        t.x = t.x * aspect + (1.0 - aspect) * 0.5 * ratio;
-    }
-    gl_FragColor = texture2D(screenTexture, t);
+    vec2 texel = gl_FragCoord.xy / vec2(viewportWidth, viewportHeight) * drawnSize;
+    texel = clamp(texel, vec2(0.5), drawnSize - vec2(0.5));
+    gl_FragColor = texture2D(screenTexture, texel / targetSize);
 }
 
 void main()

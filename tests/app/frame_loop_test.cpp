@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <limits>
 #include <memory>
@@ -11,7 +12,6 @@
 
 #include "app/frame_loop.h"
 #include "app/frame_report.h"
-#include "render/frame_timer.h"
 
 // The shipped loop on a scripted clock, with windows that only note when they draw and a display
 // state that goes off when the script says: no display here can be switched off, and neither X
@@ -45,21 +45,26 @@ class ScriptedDisplay final : public platform::DisplayState {
     const Script& script_;
 };
 
-// Each window measures its frame periods with the scene's own timer on the script's clock, and
-// chooses from them as the scene does: the choice is what the loop hands it.
+// Each window draws its first frames at full size, then smaller, then at full size again, as a
+// window whose resolution follows the machine may.
 struct ScriptedWindow final : PacedWindow {
-    ScriptedWindow(double refreshPeriod, const Script& script)
-        : period(refreshPeriod), timer([&script] { return script.now; }) {}
+    explicit ScriptedWindow(double refreshPeriod) : period(refreshPeriod) {}
     double period;
     // A compositor's frame callback, this long after each frame began (infinity: never);
     // nothing: the window is always ready, as a GLFW window is.
     std::optional<double> callbackAfter;
     double readyAt = 0.0;           // elapsed seconds at which the callback comes
     std::vector<double> frameTimes; // elapsed seconds at the start of each drawing
-    std::vector<double> leftOut;    // seconds left out of the period before each frame
+    // How long after the frame could start, at its due time or once the window was ready, each
+    // drawing began.
+    std::vector<double> lateness;
     long shown = 0;
-    FrameTimer timer;
 };
+
+Resolution scriptedResolution(size_t framesDrawn) {
+    return framesDrawn > 30 && framesDrawn <= 60 ? Resolution{960, 540, false}
+                                                 : Resolution{1920, 1080, true};
+}
 
 // A monitor plugged in (a window of that refresh period opens) or unplugged (the window that
 // opened `window`-th, counting from 0, closes) once the script has run `at` seconds.
@@ -86,8 +91,7 @@ class ScriptedWindows final : public FrameLoopWindows {
     void drawFrame(PacedWindow& paced) override {
         auto& window = static_cast<ScriptedWindow&>(paced);
         window.frameTimes.push_back(script_.elapsed());
-        window.leftOut.resize(window.frameTimes.size());
-        window.timer.tick();
+        window.lateness.push_back(script_.now - std::max(window.nextFrameDue, window.readySince));
         script_.now += script_.drawSeconds;
     }
     void showFrame(PacedWindow& paced) override {
@@ -100,18 +104,8 @@ class ScriptedWindows final : public FrameLoopWindows {
     bool readyForFrame(const PacedWindow& paced) const override {
         return script_.elapsed() >= static_cast<const ScriptedWindow&>(paced).readyAt;
     }
-    void leaveOutOfFramePeriod(PacedWindow& paced, double seconds) override {
-        auto& window = static_cast<ScriptedWindow&>(paced);
-        window.leftOut.resize(window.frameTimes.size() + 1);
-        window.leftOut.back() += seconds;
-        window.timer.leaveOut(seconds);
-    }
-    std::optional<Resolution> chosenResolution(const PacedWindow& paced) const override {
-        const auto& window = static_cast<const ScriptedWindow&>(paced);
-        if (window.timer.count() < 10) {
-            return std::nullopt;
-        }
-        return chooseResolution(window.timer.averageMs());
+    Resolution drawnResolution(const PacedWindow& paced) const override {
+        return scriptedResolution(static_cast<const ScriptedWindow&>(paced).frameTimes.size());
     }
     // Waiting takes the whole time unless a frame callback comes first; a poll takes a little.
     void handleEvents(double seconds) override {
@@ -150,7 +144,7 @@ class ScriptedWindows final : public FrameLoopWindows {
     }
 
     void open(double period) {
-        everyWindow_.push_back(std::make_unique<ScriptedWindow>(period, script_));
+        everyWindow_.push_back(std::make_unique<ScriptedWindow>(period));
         open_.push_back(everyWindow_.back().get());
     }
 
@@ -259,51 +253,6 @@ TEST(FrameLoop, PacesEachWindowAtTheLongerOfItsRefreshAndTheDelay) {
     }
 }
 
-// The frame periods each window measures, with what the loop left out taken away.
-std::vector<double> measuredPeriods(const ScriptedWindow& window) {
-    std::vector<double> periods;
-    for (size_t frame = 1; frame < window.frameTimes.size(); ++frame) {
-        const double leftOut = frame < window.leftOut.size() ? window.leftOut[frame] : 0.0;
-        periods.push_back(window.frameTimes[frame] - window.frameTimes[frame - 1] - leftOut);
-    }
-    return periods;
-}
-
-// The wait that only the delay asks for is no frame period: a window measures what its frames
-// take at its monitor's rate, and chooses the resolution it would choose without the delay.
-// Frames faster than the refresh measure the refresh; slower ones measure their own time, of
-// which the delay takes nothing once they are slower than it too.
-TEST(FrameLoop, LeavesTheDelaysWaitOutOfTheFramePeriods) {
-    struct Case {
-        double drawSeconds;
-        double measured; // seconds, each period after the first frame
-        Resolution chosen;
-    };
-    const Case cases[] = {{0.001, 1.0 / 60, {RenderMode::FullResolution, 1024}},
-                          {0.04, 0.04, {RenderMode::Reduced, 1024}},
-                          {0.06, 0.06, {RenderMode::Reduced, 512}},
-                          {0.15, 0.15, {RenderMode::Reduced, 256}}};
-    for (const Case& testCase : cases) {
-        for (const double delay : {0.0, 0.1}) {
-            Script script;
-            script.drawSeconds = testCase.drawSeconds;
-            ScriptedWindows windows(script, {1.0 / 60});
-            ScriptedDisplay display(script);
-            run(script, windows, display, nullptr, delay);
-            const ScriptedWindow& window = windows.window(0);
-            for (const double period : measuredPeriods(window)) {
-                ASSERT_NEAR(period, testCase.measured, 0.0005)
-                    << "drawing " << testCase.drawSeconds << " s, delay " << delay;
-            }
-            const auto chosen = windows.chosenResolution(window);
-            ASSERT_TRUE(chosen.has_value());
-            EXPECT_EQ(chosen->mode, testCase.chosen.mode) << testCase.drawSeconds << ", " << delay;
-            EXPECT_EQ(chosen->squareSize, testCase.chosen.squareSize)
-                << testCase.drawSeconds << ", " << delay;
-        }
-    }
-}
-
 // A window whose compositor never asks for another frame draws one and no more, and sets the
 // loop no deadline: the loop only looks a few times a second, while the other windows go on at
 // their monitors' rates.
@@ -328,10 +277,10 @@ TEST(FrameLoop, DrawsNoWindowWhoseCompositorHasNotAskedForAFrame) {
 }
 
 // A window is drawn as soon as its compositor asks for a frame that is due, however late that
-// comes; with a delay, at the later of the two. The wait for a callback that comes later than
-// one refresh after the frame is no part of the frame period, nor counted twice with the delay's:
-// a compositor that stalls leaves the resolution to what the frames themselves take.
-TEST(FrameLoop, DrawsWhenTheCompositorAsksAndLeavesItsStallOutOfTheFramePeriods) {
+// comes; with a delay, at the later of the two. A frame cannot start before the compositor asks
+// for it, so the wait for a late callback makes no frame late: a compositor that stalls leaves
+// the drawn size to what the frames themselves cost.
+TEST(FrameLoop, DrawsWhenTheCompositorAsksAndCountsItsStallAsNoLateness) {
     struct Case {
         double callbackAfter;
         double delay;
@@ -350,13 +299,9 @@ TEST(FrameLoop, DrawsWhenTheCompositorAsksAndLeavesItsStallOutOfTheFramePeriods)
         const double expected = script.endAt * testCase.framesPerSecond;
         EXPECT_NEAR(window.frameTimes.size(), expected, expected * 0.02 + 1)
             << testCase.callbackAfter << ", " << testCase.delay;
-        for (const double period : measuredPeriods(window)) {
-            ASSERT_NEAR(period, 1.0 / 60, 0.0005)
-                << testCase.callbackAfter << ", delay " << testCase.delay;
+        for (const double lateness : window.lateness) {
+            ASSERT_LT(lateness, 0.001) << testCase.callbackAfter << ", delay " << testCase.delay;
         }
-        const auto chosen = windows.chosenResolution(window);
-        ASSERT_TRUE(chosen.has_value()) << testCase.callbackAfter;
-        EXPECT_EQ(chosen->mode, RenderMode::FullResolution) << testCase.callbackAfter;
     }
 }
 
@@ -498,9 +443,9 @@ TEST(FrameReport, WritesTheClockAndEachWindowsCountAboutOnceASecond) {
     EXPECT_EQ(FrameReport::line(12.3456, {120, 7}), "frames 12.346 120 7");
     EXPECT_EQ(FrameReport::line(0.0, {}), "frames 0.000");
     EXPECT_EQ(FrameReport::line(1'000'000.0 + 1.0 / 120, {1}), "frames 1000000.008 1");
-    EXPECT_EQ(FrameReport::resolutionLine(0, {RenderMode::FullResolution, 1024}),
-              "resolution 0 full");
-    EXPECT_EQ(FrameReport::resolutionLine(2, {RenderMode::Reduced, 512}), "resolution 2 512");
+    EXPECT_EQ(FrameReport::line(5.0, {std::int64_t{1} << 40}), "frames 5.000 1099511627776");
+    EXPECT_EQ(FrameReport::resolutionLine(0, {1920, 1080, true}), "resolution 0 full");
+    EXPECT_EQ(FrameReport::resolutionLine(2, {1152, 648, false}), "resolution 2 1152x648");
 
     Script script;
     script.endAt = 5.0;
@@ -513,8 +458,9 @@ TEST(FrameReport, WritesTheClockAndEachWindowsCountAboutOnceASecond) {
     run(script, windows, display, report);
     std::vector<std::string> lines = linesOf(report);
     std::fclose(report);
-    // The one resolution line comes when the window's choice is made, after its eleventh frame.
-    ASSERT_EQ(std::erase(lines, "resolution 0 full\n"), 1u);
+    // A resolution line at the first frame and at each change of the drawn size.
+    ASSERT_EQ(std::erase(lines, "resolution 0 full\n"), 2u);
+    ASSERT_EQ(std::erase(lines, "resolution 0 960x540\n"), 1u);
     ASSERT_GE(lines.size(), 5u);
     ASSERT_LE(lines.size(), 6u);
     double lastClock = -1.0;
@@ -536,10 +482,10 @@ TEST(FrameReport, WritesTheClockAndEachWindowsCountAboutOnceASecond) {
 
 namespace {
 
-// Each window's choice is reported once, when it is made, with the window's place in the frame
-// counts: here the 50 Hz window (second) chooses later than the 60 Hz one, and a window plugged
-// in later takes the third place.
-TEST(FrameReport, WritesEachWindowsResolutionOnceWhenChosen) {
+// Each window's drawn size is reported at its first frame and whenever it changes, with the
+// window's place in the frame counts: here the 50 Hz window (second) changes later than the
+// 60 Hz one, and a window plugged in later takes the third place.
+TEST(FrameReport, WritesEachWindowsResolutionWhenItChanges) {
     Script script;
     ScriptedWindows windows(script, {1.0 / 60, 1.0 / 50}, {{1.5, 1.0 / 60}});
     ScriptedDisplay display(script);
@@ -554,8 +500,10 @@ TEST(FrameReport, WritesEachWindowsResolutionOnceWhenChosen) {
     }
     std::fclose(report);
     EXPECT_EQ(resolutionLines,
-              (std::vector<std::string>{"resolution 0 full\n", "resolution 1 full\n",
-                                        "resolution 2 full\n"}));
+              (std::vector<std::string>{
+                  "resolution 0 full\n", "resolution 1 full\n", "resolution 0 960x540\n",
+                  "resolution 1 960x540\n", "resolution 0 full\n", "resolution 1 full\n",
+                  "resolution 2 full\n", "resolution 2 960x540\n", "resolution 2 full\n"}));
 }
 
 } // namespace

@@ -42,6 +42,26 @@ TEST(SnapshotOptions, RefusesATimeThatIsNoNumber) {
     }
 }
 
+// A share of the edge above 0, at most 1; the square of old is refused with the way to a smaller
+// picture now.
+TEST(SnapshotOptions, ReadsTheScaleAndRefusesTheOldSquare) {
+    for (const auto& [text, scale] : {std::pair("1", 1.0), {"0.5", 0.5}, {"0.001", 0.001}}) {
+        const auto parsed = parse({"--snapshot", "x.png", "--scale", text});
+        ASSERT_TRUE(parsed && std::holds_alternative<SnapshotRequest>(*parsed)) << text;
+        EXPECT_EQ(std::get<SnapshotRequest>(*parsed).scale, scale) << text;
+    }
+    EXPECT_EQ(std::get<SnapshotRequest>(*parse({"--snapshot", "x.png"})).scale, 1.0);
+    for (const char* text : {"0", "-0.5", "1.01", "2", "half", "", "nan", "inf"}) {
+        const auto parsed = parse({"--snapshot", "x.png", "--scale", text});
+        ASSERT_TRUE(parsed && std::holds_alternative<std::string>(*parsed)) << text;
+        EXPECT_EQ(std::get<std::string>(*parsed), "--scale needs a number above 0, at most 1")
+            << text;
+    }
+    const auto reduced = parse({"--snapshot", "x.png", "--reduced", "256"});
+    ASSERT_TRUE(reduced && std::holds_alternative<std::string>(*reduced));
+    EXPECT_NE(std::get<std::string>(*reduced).find("--scale"), std::string::npos);
+}
+
 // The saver's drawing options are no snapshot's: each is named as unknown to --snapshot, with a
 // value or without, and a missing value gets the option's own message. A snapshot word before
 // --snapshot gets the hint of what comes first.

@@ -62,6 +62,8 @@ refused "--size before --snapshot" "^hollowlight: $first" --size 8x8 --snapshot 
 refused "--time without --snapshot" "^hollowlight: $first" /s --time 3
 refused "--fps after --snapshot" "^hollowlight: --snapshot does not take --fps; $first" \
     --snapshot "$saver_errors.png" --fps
+refused "a snapshot through a square" "reduced.*--scale" --snapshot "$saver_errors.png" --reduced 256
+refused "a snapshot at scale 0" "scale needs" --snapshot "$saver_errors.png" --scale 0
 kill "$watcher"
 wait "$watcher" 2>/dev/null
 # The test X server may drop the next connection after one closes (see settle in lib.sh); a

@@ -1,7 +1,8 @@
 # --delay read from the frame report on Xvfb at 320x180, where the loop alone paces at 60 frames
-# a second: --delay 100000 gives at most 10 frames a second (+1) and more than 5, and the saver
-# still chooses the full-resolution picture (the user asked for fewer frames, not a smaller
-# one); --delay 0 keeps at least 80 % of the rate without the option.
+# a second: --delay 100000 gives at most 10 frames a second (+1) and more than 5, and its waits
+# are no cost: the picture stays above the floor (114x64 here), where 100 ms frames would take
+# it at once (the user asked for fewer frames, not a smaller picture); --delay 0 keeps at least
+# 80 % of the rate without the option.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/monitors_lib.sh"
 
@@ -35,9 +36,9 @@ check_rate() {
 
 mapfile -t delayed < <(rate_with --delay 100000)
 check_rate "--delay 100000" 5 11 "${delayed[0]}"
-[ "${delayed[1]:-}" = "resolution 0 full" ] ||
-    fail "--delay 100000 chose '${delayed[1]:-no resolution}', not the full resolution"
-[ "${#delayed[@]}" = 2 ] || fail "more than one resolution line: ${delayed[*]:1}"
+[ "${#delayed[@]}" -ge 2 ] || fail "--delay 100000 wrote no resolution line"
+printf '%s\n' "${delayed[@]:1}" | awk '{ if ($3 == "full") p = 320 * 180; else { split($3, s, "x"); p = s[1] * s[2] } }
+    END { exit !(p > 114 * 64) }' || fail "--delay 100000 drew at the floor: ${delayed[*]:1}"
 
 mapfile -t unpaced < <(rate_with)
 mapfile -t zero < <(rate_with --delay 0)

@@ -1,6 +1,7 @@
 # SIGTERM (how a host ends its saver) and SIGINT (a terminal's Ctrl+C) end the saver with 0 at
-# once, even in the middle of a slow frame: a whole 3840x2160 screen drawn at full resolution
-# by software OpenGL takes several hundred milliseconds a frame.
+# once, even in the middle of a slow frame: a 3840x2160 screen drawn by software OpenGL takes
+# tens of milliseconds a frame at any drawn size (the stretch over the screen alone does), and
+# hundreds in the first frames, before the size has come down.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/monitors_lib.sh"
 
@@ -8,7 +9,7 @@ start_xvfb 3840x2160
 
 for signal in TERM INT; do
     start_saver --root
-    # Past the start and well into the slow full-resolution frames.
+    # Past the start and well into the slow frames.
     sleep 4
     kill -0 "$saver_pid" 2>/dev/null || { fail "SIG$signal: the saver ended before the signal"; continue; }
     # A saver that ignored the signal would be killed after 5 s and fail the bound below.

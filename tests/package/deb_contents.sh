@@ -63,7 +63,7 @@ done
 manual=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$root/usr/share/man/man6/hollowlight.6.gz" 2>"$scratch/man.err")
 [ -s "$scratch/man.err" ] && fail "man reports: $(cat "$scratch/man.err")"
 for topic in "RUN MODES" ENVIRONMENT "EXIT STATUS" /s /p /c --root -root --window-id -window-id \
-    --window --snapshot --size --time --reduced --verbose XSCREENSAVER_WINDOW DISPLAY HOLLOWLIGHT_REPORT_FRAMES \
+    --window --snapshot --size --time --scale --verbose XSCREENSAVER_WINDOW DISPLAY HOLLOWLIGHT_REPORT_FRAMES \
     /usr/bin/hollowlight \
     SIGTERM SIGINT "Hollowlight $version"; do
     grep -qF -- "$topic" <<<"$manual" || fail "the manual page does not mention $topic"

@@ -10,30 +10,28 @@ namespace {
 
 struct LinesCase {
     double framesPerSecond;
-    Resolution resolution;
+    Resolution drawn;
     const char* rate;
     const char* resolutionLine;
 };
 
+// All in a 1920x1080 window.
 const LinesCase kLinesCases[] = {
-    {59.84, {RenderMode::FullResolution, 1024}, "59.8 fps", "full resolution"},
-    {59.96, {RenderMode::FullResolution, 1024}, "60.0 fps", "full resolution"},
-    {0.0, {RenderMode::Reduced, 256}, "0.0 fps", "256x256 stretched"},
-    {12.34, {RenderMode::Reduced, 512}, "12.3 fps", "512x512 stretched"},
-    {1234.56, {RenderMode::Reduced, 1024}, "1234.6 fps", "1024x1024 stretched"},
+    {59.84, {1920, 1080, true}, "59.8 fps", "full resolution"},
+    {59.96, {1920, 1080, true}, "60.0 fps", "full resolution"},
+    {0.0, {240, 135, false}, "0.0 fps", "240x135 (1%)"},
+    {12.34, {1152, 648, false}, "12.3 fps", "1152x648 (36%)"},
+    {1234.56, {1918, 1079, false}, "1234.6 fps", "1918x1079 (99%)"},
     // A count that makes no sense shows a short, sensible text.
-    {-3.0, {RenderMode::FullResolution, 1024}, "0.0 fps", "full resolution"},
-    {std::nan(""), {RenderMode::FullResolution, 1024}, "0.0 fps", "full resolution"},
-    {std::numeric_limits<double>::infinity(),
-     {RenderMode::FullResolution, 1024},
-     "0.0 fps",
-     "full resolution"},
-    {1e12, {RenderMode::FullResolution, 1024}, "99999.9 fps", "full resolution"},
+    {-3.0, {1920, 1080, true}, "0.0 fps", "full resolution"},
+    {std::nan(""), {1920, 1080, true}, "0.0 fps", "full resolution"},
+    {std::numeric_limits<double>::infinity(), {1920, 1080, true}, "0.0 fps", "full resolution"},
+    {1e12, {1920, 1080, true}, "99999.9 fps", "full resolution"},
 };
 
-TEST(FrameRateLines, RateWithOneDecimalThenTheResolution) {
-    for (const auto& [framesPerSecond, resolution, rate, resolutionLine] : kLinesCases) {
-        const std::vector<std::string> lines = frameRateLines(framesPerSecond, resolution);
+TEST(FrameRateLines, RateWithOneDecimalThenTheDrawnSize) {
+    for (const auto& [framesPerSecond, drawn, rate, resolutionLine] : kLinesCases) {
+        const std::vector<std::string> lines = frameRateLines(framesPerSecond, drawn, 1920, 1080);
         ASSERT_EQ(lines.size(), 2u) << framesPerSecond;
         EXPECT_EQ(lines[0], rate) << framesPerSecond;
         EXPECT_EQ(lines[1], resolutionLine) << framesPerSecond;
@@ -42,8 +40,8 @@ TEST(FrameRateLines, RateWithOneDecimalThenTheResolution) {
 
 // Every character the lines can hold is in the font at every size.
 TEST(FrameRateLines, UseOnlyCharactersOfTheFont) {
-    for (const auto& [framesPerSecond, resolution, rate, resolutionLine] : kLinesCases) {
-        for (const std::string& line : frameRateLines(framesPerSecond, resolution)) {
+    for (const auto& [framesPerSecond, drawn, rate, resolutionLine] : kLinesCases) {
+        for (const std::string& line : frameRateLines(framesPerSecond, drawn, 1920, 1080)) {
             for (const OverlayFontSize& size : overlayFont().sizes) {
                 for (char character : line) {
                     EXPECT_NE(size.find(character), nullptr)

@@ -5,6 +5,7 @@
 #include <GLFW/glfw3.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -12,6 +13,7 @@
 
 #include "app/hidden_context/hidden_context.h"
 #include "render/colour_target.h"
+#include "render/resolution.h"
 #include "render/scene.h"
 #include "render/scene_time.h"
 
@@ -95,99 +97,95 @@ void APIENTRY recordingUniform1f(GLint location, GLfloat value) {
     realUniform1f(location, value);
 }
 
+std::vector<GLuint> framebuffersBound;
+int framebuffersMade = 0;
+PFNGLBINDFRAMEBUFFERPROC realBindFramebuffer = nullptr;
+PFNGLGENFRAMEBUFFERSPROC realGenFramebuffers = nullptr;
+
+void APIENTRY recordingBindFramebuffer(GLenum target, GLuint framebuffer) {
+    if (std::find(framebuffersBound.begin(), framebuffersBound.end(), framebuffer) ==
+        framebuffersBound.end()) {
+        framebuffersBound.push_back(framebuffer);
+    }
+    realBindFramebuffer(target, framebuffer);
+}
+
+void APIENTRY recordingGenFramebuffers(GLsizei count, GLuint* framebuffers) {
+    framebuffersMade += count;
+    realGenFramebuffers(count, framebuffers);
+}
+
 class RecordingSceneGlTest : public SceneGlTest {
   protected:
     void drawOneFrame(Scene& scene, float time) {
         draws.clear();
+        framebuffersBound.clear();
+        framebuffersMade = 0;
         SlotOverride drawElements(hl_glDrawElements, recordingDrawElements);
         SlotOverride uniform1f(hl_glUniform1f, recordingUniform1f);
+        SlotOverride bindFramebuffer(hl_glBindFramebuffer, recordingBindFramebuffer);
+        SlotOverride genFramebuffers(hl_glGenFramebuffers, recordingGenFramebuffers);
         realDrawElements = drawElements.original();
         realUniform1f = uniform1f.original();
+        realBindFramebuffer = bindFramebuffer.original();
+        realGenFramebuffers = genFramebuffers.original();
         scene.state().time = time;
         scene.drawFrame();
     }
 };
 
-TEST_F(RecordingSceneGlTest, FullResolutionFrameIsOneIndexedDraw) {
+// At full size the scene draws straight into the window: one draw, and no off-screen pass (no
+// framebuffer but the window's bound, none made).
+TEST_F(RecordingSceneGlTest, FullResolutionFrameIsOneDrawStraightIntoTheWindow) {
     Scene& scene = sceneAt(96, 54);
-    scene.forceResolution({RenderMode::FullResolution, 1024});
     drawOneFrame(scene, 1.0f);
     ASSERT_EQ(draws.size(), 1u);
     EXPECT_EQ(draws[0].count, 6);
     EXPECT_EQ(draws[0].type, static_cast<GLenum>(GL_UNSIGNED_INT));
     EXPECT_EQ(draws[0].viewport[2], 96);
     EXPECT_EQ(draws[0].viewport[3], 54);
+    EXPECT_EQ(framebuffersBound, std::vector<GLuint>{target});
+    EXPECT_EQ(framebuffersMade, 0);
 }
 
-// The square is drawn first with its own viewport and size uniforms, then the stretch with the
-// window's; both see the same time.
-TEST_F(RecordingSceneGlTest, ReducedFrameDrawsTheSquareThenTheStretch) {
+// The smaller picture is drawn first with its own viewport and size uniforms, then the stretch
+// with the window's; both see the same time.
+TEST_F(RecordingSceneGlTest, ReducedFrameDrawsTheSmallerPictureThenTheStretch) {
     Scene& scene = sceneAt(160, 90);
-    scene.forceResolution({RenderMode::Reduced, 256});
+    scene.setResolution({96, 54, false});
     drawOneFrame(scene, 2.5f);
     ASSERT_EQ(draws.size(), 2u);
-    EXPECT_EQ(draws[0].viewport[2], 256);
-    EXPECT_EQ(draws[0].uniform("viewportWidth"), 256.0f);
-    EXPECT_EQ(draws[0].uniform("viewportHeight"), 256.0f);
-    EXPECT_EQ(draws[0].uniform("screenTextureSize"), 256.0f);
+    EXPECT_EQ(draws[0].viewport[2], 96);
+    EXPECT_EQ(draws[0].viewport[3], 54);
+    EXPECT_EQ(draws[0].uniform("viewportWidth"), 96.0f);
+    EXPECT_EQ(draws[0].uniform("viewportHeight"), 54.0f);
     EXPECT_EQ(draws[1].viewport[2], 160);
+    EXPECT_EQ(draws[1].viewport[3], 90);
     EXPECT_EQ(draws[1].uniform("viewportWidth"), 160.0f);
     EXPECT_EQ(draws[1].uniform("viewportHeight"), 90.0f);
-    EXPECT_EQ(draws[1].uniform("screenTextureSize"), 256.0f);
     EXPECT_EQ(draws[0].uniform("iTime"), 2.5f);
     EXPECT_EQ(draws[1].uniform("iTime"), 2.5f);
 }
 
-// Each frame's clock reading is 60 ms after the last: the choice falls at the end of the
-// eleventh frame, on the 512 square, and frames before it are full resolution.
-TEST_F(SceneGlTest, ResolutionIsChosenAtTheEndOfTheEleventhFrame) {
-    Scene& scene = sceneAt(32, 18);
-    for (int frame = 1; frame <= 11; ++frame) {
-        host.seconds = 0.060f * static_cast<float>(frame);
-        scene.drawFrame();
-        const RenderMode expected = frame < 11 ? RenderMode::FullResolution : RenderMode::Reduced;
-        ASSERT_EQ(scene.resolution().mode, expected) << "after frame " << frame;
+// The off-screen target is made at the first reduced frame, as big as the window, and again
+// only when the window's size changes: not when the reduced size does.
+TEST_F(RecordingSceneGlTest, OffscreenTargetIsMadeOncePerWindowSize) {
+    Scene& scene = sceneAt(160, 90);
+    int made = 0;
+    for (const double scale : {0.5, 0.45, 0.9, 0.2, 0.5}) {
+        scene.setResolution(resolutionAt(scale, 160, 90));
+        drawOneFrame(scene, 1.0f);
+        made += framebuffersMade;
     }
-    EXPECT_EQ(scene.resolution().squareSize, 512);
-}
-
-// The frame timer measures on the saver's clock, not on the scene time that starts again at the
-// period: a run whose first frames fall across that seam, or a year into the clock, chooses as
-// one at the start does.
-TEST_F(SceneGlTest, ResolutionIsChosenFromTruePeriodsAtAnyClock) {
-    for (const double start :
-         {kSceneRepeatSeconds - 0.3, 3.0 * kSceneRepeatSeconds - 0.1, 365.0 * 86400.0}) {
-        Scene& scene = sceneAt(32, 18);
-        for (int frame = 1; frame <= 11; ++frame) {
-            host.seconds = start + 0.060 * frame;
-            scene.drawFrame();
-        }
-        EXPECT_EQ(scene.resolution().mode, RenderMode::Reduced) << start;
-        EXPECT_EQ(scene.resolution().squareSize, 512) << start;
-    }
-}
-
-// Frames 120 ms apart of which the delay's wait makes up some: what is left decides, as if the
-// window drew as fast as its display shows. Nothing left out keeps the slow frames' 256 square.
-TEST_F(SceneGlTest, ResolutionIsChosenWithoutTheDelaysWait) {
-    struct Case {
-        double leftOutSeconds;
-        Resolution expected;
-    };
-    const Case cases[] = {{0.0, {RenderMode::Reduced, 256}},
-                          {0.12 - 1.0 / 60, {RenderMode::FullResolution, 1024}},
-                          {0.06, {RenderMode::Reduced, 512}}};
-    for (const auto& [leftOut, expected] : cases) {
-        Scene& scene = sceneAt(32, 18);
-        for (int frame = 1; frame <= 11; ++frame) {
-            host.seconds = 0.12 * frame;
-            scene.leaveOutOfFramePeriod(leftOut);
-            scene.drawFrame();
-        }
-        ASSERT_TRUE(scene.resolutionChosen()) << leftOut;
-        EXPECT_EQ(scene.resolution().mode, expected.mode) << leftOut;
-        EXPECT_EQ(scene.resolution().squareSize, expected.squareSize) << leftOut;
-    }
+    EXPECT_EQ(made, 1);
+    size.set(90, 160);
+    scene.setResolution(resolutionAt(0.5, 90, 160));
+    drawOneFrame(scene, 1.0f);
+    drawOneFrame(scene, 1.0f);
+    EXPECT_EQ(framebuffersMade, 0) << "the second frame at the new size";
+    scene.setResolution(resolutionAt(0.4, 90, 160));
+    drawOneFrame(scene, 1.0f);
+    EXPECT_EQ(framebuffersMade, 0);
 }
 
 // The sum over all bytes of how far two pictures of one size lie apart.
@@ -206,7 +204,6 @@ long difference(const std::vector<unsigned char>& a, const std::vector<unsigned 
 // shader that the period holds no whole number of times moves the picture hundreds of times more.
 TEST_F(SceneGlTest, PictureAtTheRepeatIsThePictureAtZero) {
     Scene& scene = sceneAt(320, 180);
-    scene.forceResolution({RenderMode::FullResolution, 1024});
     const auto frameAt = [&](float time) {
         scene.state().time = time;
         scene.drawFrame();
@@ -224,7 +221,6 @@ TEST_F(SceneGlTest, PictureAtTheRepeatIsThePictureAtZero) {
 // frames 1/120 s apart still differ (as floats of the clock itself they would be one frame).
 TEST_F(SceneGlTest, ClockReadingsAFrameApartDrawDifferentFramesAYearIn) {
     Scene& scene = sceneAt(160, 90);
-    scene.forceResolution({RenderMode::FullResolution, 1024});
     const auto frameAt = [&](double clock) {
         scene.setClock(clock);
         scene.drawFrame();
@@ -236,7 +232,6 @@ TEST_F(SceneGlTest, ClockReadingsAFrameApartDrawDifferentFramesAYearIn) {
 
 TEST_F(SceneGlTest, DrawsTheGourdBelowAnEmptySky) {
     Scene& scene = sceneAt(128, 72);
-    scene.forceResolution({RenderMode::FullResolution, 1024});
     scene.state().time = 0.0f;
     scene.drawFrame();
     EXPECT_EQ(pixelAt(64, 71), (std::vector<unsigned char>{0, 0, 0})) << "sky";
@@ -246,15 +241,15 @@ TEST_F(SceneGlTest, DrawsTheGourdBelowAnEmptySky) {
     EXPECT_GT(rind[0], 60) << "lit";
 }
 
-// The first frame of a reduced run has no earlier full-resolution frame behind it: its square
-// pass must bind the grass and noise itself and draw the very picture a later frame draws.
-class FirstReducedFrameGlTest : public SceneGlTest, public ::testing::WithParamInterface<int> {};
+// The first reduced frame has no earlier full-resolution frame behind it: its first pass must
+// bind the grass and noise itself and draw the very picture a later frame draws.
+class FirstReducedFrameGlTest : public SceneGlTest, public ::testing::WithParamInterface<double> {};
 
-TEST_P(FirstReducedFrameGlTest, EqualsTheSameFrameAfterElevenFullResolutionFrames) {
-    const Resolution reduced{RenderMode::Reduced, GetParam()};
+TEST_P(FirstReducedFrameGlTest, EqualsTheSameFrameAfterFullResolutionFrames) {
+    const Resolution reduced = resolutionAt(GetParam(), 192, 108);
     const float time = 2.5f;
     Scene& first = sceneAt(192, 108);
-    first.forceResolution(reduced);
+    first.setResolution(reduced);
     first.state().time = time;
     first.drawFrame();
     const auto firstFrame = allPixels();
@@ -264,24 +259,89 @@ TEST_P(FirstReducedFrameGlTest, EqualsTheSameFrameAfterElevenFullResolutionFrame
         later.state().time = 0.1f * static_cast<float>(frame);
         later.drawFrame();
     }
-    ASSERT_EQ(later.resolution().mode, RenderMode::FullResolution) << "an instant clock";
-    later.forceResolution(reduced);
+    later.setResolution(reduced);
     later.state().time = time;
     later.drawFrame();
     EXPECT_EQ(firstFrame, allPixels());
 }
 
-INSTANTIATE_TEST_SUITE_P(Squares, FirstReducedFrameGlTest, ::testing::Values(256, 512, 1024));
+INSTANTIATE_TEST_SUITE_P(Scales, FirstReducedFrameGlTest, ::testing::Values(0.2, 0.5, 0.9));
+
+// The reduced frame at scale F is the scene drawn directly at W'xH', stretched: computed here on
+// the processor from that picture with the stretch's filter (bilinear between texel centres,
+// clamped to the drawn picture), each channel within 2/255 of what the scene shows.
+std::vector<unsigned char> stretchedOnTheProcessor(const std::vector<unsigned char>& small,
+                                                   Resolution drawn, int width, int height) {
+    const auto texel = [&](int x, int y, int channel) {
+        return small[(static_cast<size_t>(y) * drawn.width + x) * 4 + channel];
+    };
+    // The coordinate of an output pixel's centre on one axis of the drawn picture: the lower
+    // texel, and the weight of the next.
+    const auto axis = [](int pixel, int shown, int drawnPixels) {
+        double at = (pixel + 0.5) * drawnPixels / shown;
+        at = std::clamp(at, 0.5, drawnPixels - 0.5) - 0.5;
+        const int lower = std::min(static_cast<int>(at), drawnPixels - 1);
+        return std::pair(lower, at - lower);
+    };
+    std::vector<unsigned char> big(static_cast<size_t>(width) * height * 4);
+    for (int y = 0; y < height; ++y) {
+        const auto [y0, fy] = axis(y, height, drawn.height);
+        const int y1 = std::min(y0 + 1, drawn.height - 1);
+        for (int x = 0; x < width; ++x) {
+            const auto [x0, fx] = axis(x, width, drawn.width);
+            const int x1 = std::min(x0 + 1, drawn.width - 1);
+            for (int c = 0; c < 4; ++c) {
+                const double bottom = texel(x0, y0, c) * (1 - fx) + texel(x1, y0, c) * fx;
+                const double top = texel(x0, y1, c) * (1 - fx) + texel(x1, y1, c) * fx;
+                big[(static_cast<size_t>(y) * width + x) * 4 + c] =
+                    static_cast<unsigned char>(std::lround(bottom * (1 - fy) + top * fy));
+            }
+        }
+    }
+    return big;
+}
+
+TEST_F(SceneGlTest, ReducedFrameIsTheSmallerPictureStretched) {
+    struct Case {
+        int width, height;
+        double scale;
+        float time;
+    };
+    const Case cases[] = {{160, 90, 0.5, 1.0f},
+                          {160, 90, 0.37, 6.5f},
+                          {90, 160, 0.6, 3.0f},
+                          {128, 128, 0.3, 9.0f},
+                          {200, 100, 0.9, 0.0f}};
+    for (const auto& [width, height, scale, time] : cases) {
+        const Resolution drawn = resolutionAt(scale, width, height);
+        ASSERT_FALSE(drawn.full);
+        Scene& direct = sceneAt(drawn.width, drawn.height);
+        direct.state().time = time;
+        direct.drawFrame();
+        const auto expected = stretchedOnTheProcessor(allPixels(), drawn, width, height);
+
+        Scene& reduced = sceneAt(width, height);
+        reduced.setResolution(drawn);
+        reduced.state().time = time;
+        reduced.drawFrame();
+        const auto actual = allPixels();
+        int largest = 0;
+        for (size_t i = 0; i < actual.size(); ++i) {
+            largest = std::max(largest, std::abs(actual[i] - expected[i]));
+        }
+        EXPECT_LE(largest, 2) << width << "x" << height << " at " << scale;
+    }
+}
 
 // One scene's picture in the context that is current: its own target, size, time and
 // resolution.
 struct SceneInContext {
-    SceneInContext(const SceneHost& host, int width, int height, Resolution resolution)
+    SceneInContext(const SceneHost& host, int width, int height, double scale)
         : target(createColourTarget(width, height)) {
         size.set(width, height);
         scene = std::make_unique<Scene>(host, size);
         scene->setPresentationFramebuffer(target);
-        scene->forceResolution(resolution);
+        scene->setResolution(resolutionAt(scale, width, height));
     }
 
     std::vector<unsigned char> draw(float time) {
@@ -298,8 +358,8 @@ struct SceneInContext {
 // Two windows of one process, each with its own context and scene, drawn in turns at their own
 // sizes, times and resolutions: each picture is the one its scene draws alone.
 TEST_F(SceneGlTest, TwoScenesInTwoContextsDrawAsEachDoesAlone) {
-    const Resolution full{RenderMode::FullResolution, 1024};
-    const Resolution reduced{RenderMode::Reduced, 256};
+    const double full = 1.0;
+    const double reduced = 0.5;
     SceneInContext landscape(host, 160, 90, reduced);
     GLFWwindow* secondWindow = openHiddenContext();
     ASSERT_NE(secondWindow, nullptr);

@@ -17,15 +17,14 @@ std::string fileText(const char* path) {
 }
 
 // The shipped shader skips work that cannot change a pixel (rays that miss or leave the sphere
-// around everything the scene can hit, a second evaluation of the rind, the scene code in the
-// stretch pass). It must draw exactly what the shader as first written draws.
+// around everything the scene can hit, a second evaluation of the rind). It must compute exactly
+// the picture the shader as first written computes, at any size (a reduced frame is that
+// picture at a smaller size, stretched).
 class ShaderIdentityGlTest : public GlTest {
   protected:
-    std::vector<unsigned char> render(Scene& scene, int width, int height, float time,
-                                      Resolution resolution) {
+    std::vector<unsigned char> render(Scene& scene, int width, int height, float time) {
         presentTo(width, height);
         scene.setPresentationFramebuffer(target);
-        scene.forceResolution(resolution);
         scene.state().time = time;
         scene.drawFrame();
         return allPixels();
@@ -49,19 +48,14 @@ TEST_F(ShaderIdentityGlTest, ShippedShaderDrawsTheSamePixelsAsWritten) {
         int width;
         int height;
     };
-    const Size sizes[] = {{160, 90}, {90, 160}, {128, 128}};
+    const Size sizes[] = {{160, 90}, {90, 160}, {128, 128}, {64, 36}, {37, 23}};
     const float times[] = {0.0f, 2.3f, 7.9f, 19.4f};
-    const Resolution resolutions[] = {
-        {RenderMode::FullResolution, 1024}, {RenderMode::Reduced, 256}, {RenderMode::Reduced, 512}};
     for (const auto [width, height] : sizes) {
         for (const float time : times) {
-            for (const Resolution resolution : resolutions) {
-                const auto expected = render(writtenScene, width, height, time, resolution);
-                const auto actual = render(shippedScene, width, height, time, resolution);
-                EXPECT_EQ(largestDifference(expected, actual), 0)
-                    << width << "x" << height << " at " << time << " s, mode "
-                    << static_cast<int>(resolution.mode) << " square " << resolution.squareSize;
-            }
+            const auto expected = render(writtenScene, width, height, time);
+            const auto actual = render(shippedScene, width, height, time);
+            EXPECT_EQ(largestDifference(expected, actual), 0)
+                << width << "x" << height << " at " << time << " s";
         }
     }
 }

@@ -9,23 +9,22 @@
 
 namespace {
 
-const std::vector<std::string> kLines = {"59.8 fps", "512x512 stretched"};
+const std::vector<std::string> kLines = {"59.8 fps", "1152x648 (36%)"};
 
 struct OverlayCase {
     int width;
     int height;
-    Resolution resolution;
+    double scale;
 };
 
 void PrintTo(const OverlayCase& overlayCase, std::ostream* out) {
-    *out << overlayCase.width << "x" << overlayCase.height << " square "
-         << overlayCase.resolution.squareSize;
+    *out << overlayCase.width << "x" << overlayCase.height << " at scale " << overlayCase.scale;
 }
 
-// A monitor through the smallest square, and a preview pane at full resolution.
+// A monitor at its smallest size, and a preview pane at full resolution.
 const OverlayCase kCases[] = {
-    {1920, 1080, {RenderMode::Reduced, 256}},
-    {320, 240, {RenderMode::FullResolution, 1024}},
+    {1920, 1080, 0.125},
+    {320, 240, 1.0},
 };
 
 class TextOverlayGlTest : public GlTest {
@@ -39,7 +38,8 @@ class TextOverlayGlTest : public GlTest {
         presentTo(overlayCase.width, overlayCase.height);
         scene = std::make_unique<Scene>(host, size);
         scene->setPresentationFramebuffer(target);
-        scene->forceResolution(overlayCase.resolution);
+        scene->setResolution(
+            resolutionAt(overlayCase.scale, overlayCase.width, overlayCase.height));
     }
 
     void drawOverlay() {

@@ -21,7 +21,7 @@ namespace {
 
 constexpr const char* kFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf";
 // What the overlay writes (digits, a point, lower-case words), and a few signs to spare.
-constexpr const char* kCharacters = " %-.:0123456789abcdefghijklmnopqrstuvwxyz";
+constexpr const char* kCharacters = " %()-.:0123456789abcdefghijklmnopqrstuvwxyz";
 // From a 320x240 preview pane to a monitor of 1440 lines; bigger windows take the largest.
 const std::vector<int> kPixelHeights{11, 14, 18, 24, 32, 44};
 constexpr int kAtlasWidth = 512;
