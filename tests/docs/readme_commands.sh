@@ -51,7 +51,6 @@ launch_x_server "Xvfb of $(basename "$0")" "$scratch/x-server.log" \
 x_display=$DISPLAY
 launch_wayland_compositor "sway of $(basename "$0")" "$scratch/sway.log" 640x360 '#203040' || exit 1
 wayland_display=$WAYLAND_DISPLAY
-unset WAYLAND_DISPLAY
 
 # end_by_key COMMAND: the key that ends a saver where COMMAND runs.
 end_by_key() {
@@ -63,12 +62,13 @@ end_by_key() {
     fi
 }
 
-# in_its_session COMMAND: runs COMMAND where it draws: on the sway for --wayland, else on the Xvfb.
+# in_its_session COMMAND: becomes COMMAND where it draws, on the sway for --wayland, else on the
+# Xvfb, so that a signal to the process that runs it reaches the saver itself.
 in_its_session() {
     if [[ "$1" =~ -wayland ]]; then
-        env -u DISPLAY WAYLAND_DISPLAY="$wayland_display" bash -c "$1"
+        exec env -u DISPLAY WAYLAND_DISPLAY="$wayland_display" bash -c "$1"
     else
-        DISPLAY=$x_display bash -c "$1"
+        exec env -u WAYLAND_DISPLAY DISPLAY="$x_display" bash -c "$1"
     fi
 }
 
