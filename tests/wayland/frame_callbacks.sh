@@ -18,6 +18,13 @@ kill -STOP "$wayland_compositor_pid"
 # A frame under way (its callback came just before the stop) finishes first: a slow one, in
 # the sanitizer build on a loaded machine, takes most of a second.
 sleep 1
+# The report's last line may have been written before the stop, with frames still to come after
+# it: the counts to hold are those of a line written after the frame under way.
+stale_clock=$(report_clock)
+for _ in $(seq 30); do
+    [ "$(report_clock)" != "$stale_clock" ] && break
+    sleep 0.1
+done
 before=$(frame_counts)
 clock_before=$(report_clock)
 cpu_before=$(cpu_ticks)
