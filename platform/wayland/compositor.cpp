@@ -560,6 +560,13 @@ Compositor::Compositor(std::unique_ptr<Native> native) : native_(std::move(nativ
 Compositor::~Compositor() = default;
 
 std::unique_ptr<Compositor> Compositor::connect(std::string& problem) {
+    // libwayland looks for a socket by name only in XDG_RUNTIME_DIR, and without it writes a line
+    // of its own on standard error: say once what is missing instead.
+    const char* socketName = std::getenv("WAYLAND_DISPLAY");
+    if (!std::getenv("XDG_RUNTIME_DIR") && !(socketName && socketName[0] == '/')) {
+        problem = "no Wayland compositor can be reached: XDG_RUNTIME_DIR is not set";
+        return nullptr;
+    }
     wl_display* display = wl_display_connect(nullptr);
     if (!display) {
         const char* name = std::getenv("WAYLAND_DISPLAY");

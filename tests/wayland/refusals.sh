@@ -1,5 +1,6 @@
 # Where the saver cannot cover the outputs it refuses to start: --wayland with no compositor
-# (WAYLAND_DISPLAY unset, or naming no socket) and on weston, whose headless back end offers no
+# (WAYLAND_DISPLAY unset, or naming no socket, or no runtime folder to find one in: one line of
+# its own, not libwayland's) and on weston, whose headless back end offers no
 # layer shell, ends with status 1 and a message that names what is missing. There a start
 # without --wayland takes X11 instead, as on a desktop without the layer shell.
 source "$(dirname "$0")/lib.sh"
@@ -19,6 +20,8 @@ refused() {
 refused "--wayland without WAYLAND_DISPLAY" 'wayland|compositor' env -u WAYLAND_DISPLAY "$saver" --wayland
 refused "-wayland with no compositor on WAYLAND_DISPLAY" 'wayland|compositor' \
     env WAYLAND_DISPLAY="$scratch/no-socket" "$saver" -wayland
+refused "--wayland without XDG_RUNTIME_DIR" 'XDG_RUNTIME_DIR is not set' \
+    env -u XDG_RUNTIME_DIR -u WAYLAND_DISPLAY "$saver" --wayland
 
 launch_weston "weston of $(basename "$0")" "$scratch/weston.log" || exit 1
 refused "--wayland on weston" 'layer.?shell' "$saver" --wayland
